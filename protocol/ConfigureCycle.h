@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Anybus.h"
+#include "CycleWindow.h"
+#include "Network.h"
+
+namespace norvane {
+
+inline constexpr int SETTLE_PAUSE_MS = 1000;
+
+// Broadcasts the configure command built from `entry` from every local address, then clears
+// the selection, repaints, pauses SETTLE_PAUSE_MS and scans again. Nothing is read in answer.
+// A TransportError ends the cycle with the endpoint released and nothing after the sends run.
+void RunConfigureCycle(CycleWindow& window, const Anybus& entry, const Network& network);
+
+// Blocks for ms milliseconds on a steady clock, running no window events; returns at once
+// when ms <= 0.
+void Pause(int ms);
+
+} // namespace norvane

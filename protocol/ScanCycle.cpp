@@ -1,0 +1,77 @@
+#include "ScanCycle.h"
+
+#include "Admission.h"
+#include "Constants.h"
+#include "WireEncoding.h"
+
+#include <vector>
+
+namespace norvane {
+namespace {
+
+void ShowRow(CycleWindow& window, int row, const Anybus& entry) {
+    for (std::size_t column = 0; column < GRID_FIELDS.size(); ++column)
+        window.SetGridCell(static_cast<int>(column), row, entry.*GRID_FIELDS[column]);
+}
+
+void EnterScanning(CycleWindow& window) {
+    window.SetScanButtonVisible(false);
+    window.SetViewButtonVisible(false);
+    window.SetEditButtonVisible(false);
+    window.ClearRowSelection();
+    window.SetGridRowCount(2);
+    ShowRow(window, 1, Anybus{});
+    window.SetStatusTimerEnabled(true);
+}
+
+void ReturnToIdle(CycleWindow& window, std::size_t n) {
+    if (n >= 1)
+        window.SelectCell(0, 1);
+    window.SetStatusTimerEnabled(false);
+    window.HideProgressBar();
+    window.SetScanButtonVisible(true);
+}
+
+void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
+                    UdpEndpoint& endpoint, std::vector<std::uint8_t>& buffer) {
+    const auto let_events_run = [&window] { window.ProcessMessages(); };
+    for (;;) {
+        const Datagram datagram = endpoint.ReceiveBuffer(buffer, REPLY_TIMEOUT_MS);
+        if (datagram.length == 0 && !datagram.oversized)
+            return;
+        // An oversized datagram is dropped like a rejected reply: a stray sender must not end
+        // the scan. Once the table is full, replies are read and dropped.
+        if (!datagram.oversized) {
+            std::u16string text = DecodeWire({buffer.data(), datagram.length});
+            if (AdmitReply(devices, n, std::move(text), let_events_run) == Admission::New) {
+                window.SetGridRowCount(static_cast<int>(n) + 2);
+                ShowRow(window, static_cast<int>(n) + 1, devices[n]);
+                ++n;
+            }
+        }
+        let_events_run();
+    }
+}
+
+} // namespace
+
+std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& network) {
+    EnterScanning(window);
+    std::size_t n = 0;
+    std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
+    try {
+        for (const std::string& address : network.list_local_addresses()) {
+            const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
+            endpoint->SetBoundIP(address);
+            endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);
+            CollectReplies(window, devices, n, *endpoint, buffer);
+        }
+    } catch (...) {
+        ReturnToIdle(window, n);
+        throw;
+    }
+    ReturnToIdle(window, n);
+    return n;
+}
+
+} // namespace norvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Anybus.h"
+#include "CycleWindow.h"
+#include "Network.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace norvane {
+
+// The fields shown in grid columns 0 to 6.
+inline constexpr std::array<std::u16string Anybus::*, 7> GRID_FIELDS = {
+    &Anybus::ip,      &Anybus::sn,  &Anybus::gw, &Anybus::dhcp, &Anybus::module_version,
+    &Anybus::fb_type, &Anybus::mac,
+};
+
+// Broadcasts the scan request from every local address in turn and lists each card that
+// answers, until REPLY_TIMEOUT_MS pass without a datagram on that address. Returns the number
+// of cards in `devices`. A TransportError ends the scan, but the window is idle again and the
+// endpoint released before it leaves.
+std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& network);
+
+} // namespace norvane

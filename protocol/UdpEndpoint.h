@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace norvane {
+
+// A failed bind, send, wait or read; what() carries the operating system's message.
+class TransportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What one ReceiveBuffer call got.
+struct Datagram {
+    std::size_t length = 0; // bytes at the start of the buffer; 0 on time-out or an empty datagram
+    bool oversized = false; // longer than the buffer: its bytes are not to be used
+    std::string peer_address; // dotted decimal; empty on time-out
+    std::uint16_t peer_port = 0;
+};
+
+// One UDP endpoint. Created without a socket; the socket is made by the first Broadcast and
+// closed when the endpoint is destroyed, dropping whatever was not read.
+class UdpEndpoint {
+public:
+    virtual ~UdpEndpoint() = default;
+
+    // The local address (dotted decimal) to send from; the port is chosen by the system.
+    virtual void SetBoundIP(const std::string& address) = 0;
+
+    // Sends exactly one datagram, `text` in the wire encoding, to 255.255.255.255:port. Broadcast
+    // permission is on only for this send.
+    virtual void Broadcast(std::u16string_view text, std::uint16_t port) = 0;
+
+    // Waits up to timeout_ms for one datagram, unicast or broadcast, and reads it into the
+    // start of `buffer`.
+    virtual Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) = 0;
+};
+
+} // namespace norvane
