@@ -16,8 +16,18 @@ struct Network {
     std::function<std::unique_ptr<UdpEndpoint>()> create_endpoint;
 };
 
-// IPv4 addresses of the interfaces that are up, loopback kept, in the order the system lists
-// them; empty when they cannot be read.
+// One IPv4 address of an interface, all three dotted decimal except the name.
+struct LocalInterface {
+    std::string name;
+    std::string address;
+    std::string netmask;
+};
+
+// The IPv4 addresses of the interfaces that are up, loopback kept, in the order the system
+// lists them; empty when they cannot be read.
+std::vector<LocalInterface> ListLocalInterfaces();
+
+// The addresses of ListLocalInterfaces(), in its order.
 std::vector<std::string> ListLocalAddresses();
 
 // The operating system's addresses and UDP sockets.

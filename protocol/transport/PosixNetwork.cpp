@@ -163,18 +163,29 @@ private:
 
 } // namespace
 
-std::vector<std::string> ListLocalAddresses() {
-    std::vector<std::string> addresses;
+std::vector<LocalInterface> ListLocalInterfaces() {
+    std::vector<LocalInterface> found;
     ifaddrs* interfaces = nullptr;
     if (::getifaddrs(&interfaces) != 0)
-        return addresses;
+        return found;
+    const auto dotted = [](const sockaddr* address) {
+        return address == nullptr
+                   ? std::string{}
+                   : Socket::Dotted(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+    };
     for (const ifaddrs* i = interfaces; i != nullptr; i = i->ifa_next) {
         if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP))
             continue;
-        addresses.push_back(
-            Socket::Dotted(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr));
+        found.push_back({i->ifa_name, dotted(i->ifa_addr), dotted(i->ifa_netmask)});
     }
     ::freeifaddrs(interfaces);
+    return found;
+}
+
+std::vector<std::string> ListLocalAddresses() {
+    std::vector<std::string> addresses;
+    for (LocalInterface& local : ListLocalInterfaces())
+        addresses.push_back(std::move(local.address));
     return addresses;
 }
 

@@ -1,0 +1,47 @@
+#include "Cli.h"
+
+#include "CommandLine.h"
+#include "ConfigureVerb.h"
+#include "DecodeVerb.h"
+#include "ScanVerb.h"
+#include "UsageError.h"
+
+#include <exception>
+#include <variant>
+
+namespace norvane::cli {
+namespace {
+
+template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+
+} // namespace
+
+ExitStatus RunCli(std::span<const std::string> arguments, Environment& environment) {
+    try {
+        return std::visit(
+            Overloaded{
+                [&](const HelpRequest& help) {
+                    environment.out << help.text;
+                    return ExitStatus::Success;
+                },
+                [&](const VersionRequest&) {
+                    environment.out << "norvane-cli " << NORVANE_VERSION << '\n';
+                    return ExitStatus::Success;
+                },
+                [&](const ScanOptions& scan) { return RunScanVerb(scan, environment); },
+                [&](const ConfigureOptions& configure) {
+                    return RunConfigureVerb(configure, environment);
+                },
+                [&](const DecodeOptions& decode) { return RunDecodeVerb(decode, environment); },
+            },
+            ParseCommandLine(arguments));
+    } catch (const UsageError& error) {
+        environment.err << "norvane-cli: " << error.what() << "\nTry 'norvane-cli --help'.\n";
+        return ExitStatus::Usage;
+    } catch (const std::exception& error) {
+        environment.err << "norvane-cli: " << error.what() << '\n';
+        return ExitStatus::Failure;
+    }
+}
+
+} // namespace norvane::cli

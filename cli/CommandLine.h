@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace norvane::cli {
+
+enum class OutputFormat { Table, Json, Csv };
+
+// What both scanning commands share.
+struct ScanSettings {
+    std::vector<std::string> addresses; // empty: every local address
+    int timeout_ms = 1000;
+    bool verbose = false;
+};
+
+struct ScanOptions {
+    ScanSettings scan;
+    OutputFormat format = OutputFormat::Table;
+};
+
+struct ConfigureOptions {
+    ScanSettings scan;
+    std::string mac;
+    std::optional<std::string> ip;
+    std::optional<std::string> mask;
+    std::optional<std::string> gateway;
+    std::optional<bool> dhcp;
+    std::optional<std::string> hostname;
+    std::optional<std::string> dns1;
+    std::optional<std::string> dns2;
+    bool new_password = false;
+    bool password_stdin = false;
+    bool verify = true;
+};
+
+struct DecodeOptions {
+    std::optional<std::string> file; // empty: standard input
+};
+
+struct VersionRequest {};
+
+// The text asked for with --help, for the program or one command.
+struct HelpRequest {
+    std::string text;
+};
+
+using Invocation =
+    std::variant<HelpRequest, VersionRequest, ScanOptions, ConfigureOptions, DecodeOptions>;
+
+// The arguments after the program's name. Throws UsageError for anything it cannot accept:
+// unknown commands or options, missing values, addresses that are not dotted-decimal IPv4,
+// and configure values that the command's text cannot carry.
+Invocation ParseCommandLine(std::span<const std::string> arguments);
+
+} // namespace norvane::cli

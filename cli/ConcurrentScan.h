@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ScanResult.h"
+#include "UdpEndpoint.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace norvane::cli {
+
+using EndpointFactory = std::function<std::unique_ptr<UdpEndpoint>()>;
+
+struct Collection {
+    std::vector<Arrival> arrivals; // unordered: each thread appends as it receives
+    std::vector<AddressFailure> failures;
+};
+
+// Broadcasts the scan request from every address at once, one thread and endpoint each, and
+// collects each address's datagrams until timeout_ms pass without one. An empty datagram does
+// not end an address's collection: any host can send one.
+Collection CollectFromAll(const std::vector<LocalInterface>& locals,
+                          const EndpointFactory& create_endpoint, int timeout_ms);
+
+// Admits the arrivals in the order they arrived, by exact MAC, first reply wins; no limit on
+// the number of cards.
+ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collection);
+
+inline ScanResult ScanAll(const std::vector<LocalInterface>& locals,
+                          const EndpointFactory& create_endpoint, int timeout_ms) {
+    return MergeArrivals(locals, CollectFromAll(locals, create_endpoint, timeout_ms));
+}
+
+} // namespace norvane::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ConcurrentScan.h"
+#include "Network.h"
+#include "PasswordSource.h"
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace norvane::cli {
+
+// Everything the commands take from the outside world, so that tests can stand in for it.
+struct Environment {
+    std::function<std::vector<LocalInterface>()> list_interfaces;
+    EndpointFactory create_endpoint;
+    std::function<void(int ms)> pause;
+    // A terminal prompt, or standard input's lines when from_stdin.
+    std::function<std::unique_ptr<PasswordSource>(bool from_stdin)> open_passwords;
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+} // namespace norvane::cli

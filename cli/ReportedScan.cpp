@@ -1,0 +1,19 @@
+#include "ReportedScan.h"
+
+#include "ScanReport.h"
+
+#include <chrono>
+
+namespace norvane::cli {
+
+ScanResult RunReportedScan(const std::vector<LocalInterface>& locals, const ScanSettings& settings,
+                           Environment& environment) {
+    const auto start = std::chrono::steady_clock::now();
+    ScanResult result = ScanAll(locals, environment.create_endpoint, settings.timeout_ms);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    ReportScan(environment.err, result, elapsed, settings.timeout_ms, settings.verbose);
+    return result;
+}
+
+} // namespace norvane::cli

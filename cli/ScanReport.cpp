@@ -1,0 +1,114 @@
+#include "ScanReport.h"
+
+#include "Ipv4.h"
+#include "Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace norvane::cli {
+namespace {
+
+constexpr std::size_t SHOWN_BYTES = 24;
+
+std::string Count(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string AddressList(const ScanResult& result) {
+    std::string list;
+    for (const LocalInterface& local : result.locals)
+        list += (list.empty() ? "" : ", ") + local.address;
+    return list;
+}
+
+// The first bytes in hex and as text, non-printable ones as '.'.
+std::string FirstBytes(const Bytes& bytes) {
+    const std::size_t shown = std::min(bytes.size(), SHOWN_BYTES);
+    std::string hex;
+    std::string text;
+    for (std::size_t i = 0; i < shown; ++i) {
+        char pair[4];
+        std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
+        hex += (i ? " " : "") + std::string(pair);
+        text += bytes[i] >= 0x20 && bytes[i] < 0x7F ? static_cast<char>(bytes[i]) : '.';
+    }
+    return hex + (bytes.size() > shown ? " ..." : "") + "  |" + text + "|";
+}
+
+const char* ReasonText(RejectReason reason) {
+    switch (reason) {
+    case RejectReason::Oversized:
+        return "longer than 8192 bytes";
+    case RejectReason::Empty:
+        return "empty";
+    case RejectReason::NotAReply:
+        break;
+    }
+    return "not a card's reply";
+}
+
+void ReportRejection(std::ostream& err, const ScanResult& result, const Rejection& rejection) {
+    const Arrival& arrival = rejection.arrival;
+    err << "rejected (" << ReasonText(rejection.reason) << ") from " << arrival.peer_address << ':'
+        << arrival.peer_port << " on " << result.locals[arrival.local_index].address;
+    if (!arrival.bytes.empty())
+        err << ", " << Count(arrival.bytes.size(), "byte", "bytes") << ": "
+            << FirstBytes(arrival.bytes);
+    err << '\n';
+}
+
+void ReportOutsideSubnet(std::ostream& err, const ScanResult& result) {
+    for (const ScannedCard& card : result.cards) {
+        const LocalInterface& local = result.locals[card.local_index];
+        if (CheckSubnet(card.card.ip, local.address, local.netmask) != SubnetMatch::Outside)
+            continue;
+        err << "card " << ToUtf8(card.card.mac) << " has IP " << ToUtf8(card.card.ip)
+            << ", outside the subnet of " << local.address << '/' << local.netmask
+            << " where it was heard: only broadcasts reach it from here (configure --ip/--mask "
+               "can move it)\n";
+    }
+}
+
+void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout_ms) {
+    if (result.locals.empty()) {
+        err << "No card can be found: this computer has no IPv4 address that is up, so nothing "
+               "was sent.\n";
+        return;
+    }
+    err << "No card answered on " << AddressList(result) << " (each waited " << timeout_ms
+        << " ms after its last datagram).\nCheck:\n"
+           "  - cable and link: is the interface towards the cards up?\n"
+           "  - firewall: cards answer from UDP port 3250 to the port the scan came from,\n"
+           "    by unicast or broadcast; that traffic must be let in\n"
+           "  - the cards' port: they listen on UDP port 3250, and broadcasts do not\n"
+           "    cross routers\n"
+           "  - power: have the cards finished starting?\n";
+}
+
+} // namespace
+
+void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
+                int timeout_ms, bool verbose) {
+    for (const AddressFailure& failure : result.failures)
+        err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
+            << ": " << failure.message << '\n';
+    if (verbose)
+        for (const Rejection& rejection : result.rejected)
+            ReportRejection(err, result, rejection);
+    ReportOutsideSubnet(err, result);
+
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(elapsed.count()) / 1000.0);
+    err << "Scanned " << Count(result.locals.size(), "address", "addresses") << " in " << seconds
+        << " s: " << Count(result.datagrams, "datagram", "datagrams") << ", "
+        << Count(result.cards.size(), "card", "cards") << ", "
+        << Count(result.duplicates, "duplicate", "duplicates") << ", " << result.rejected.size()
+        << " rejected" << (verbose || result.rejected.empty() ? "" : " (--verbose shows them)")
+        << '\n';
+    if (result.cards.empty())
+        AdviseNothingFound(err, result, timeout_ms);
+}
+
+} // namespace norvane::cli

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Anybus.h"
+#include "Network.h"
+#include "WireEncoding.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace norvane::cli {
+
+// One datagram as a collecting thread received it.
+struct Arrival {
+    std::chrono::steady_clock::time_point time;
+    std::size_t local_index = 0; // which scanned address heard it
+    Bytes bytes;                 // for an oversized datagram, the part that fitted the buffer
+    bool oversized = false;
+    std::string peer_address;
+    std::uint16_t peer_port = 0;
+};
+
+// An address whose endpoint failed: bind, send, wait or read.
+struct AddressFailure {
+    std::size_t local_index = 0;
+    std::string message;
+};
+
+struct ScannedCard {
+    Anybus card;
+    std::size_t local_index = 0; // the address its first reply was heard on
+    std::string peer_address;
+    std::uint16_t peer_port = 0;
+};
+
+enum class RejectReason { NotAReply, Oversized, Empty };
+
+struct Rejection {
+    RejectReason reason = RejectReason::NotAReply;
+    Arrival arrival;
+};
+
+struct ScanResult {
+    std::vector<LocalInterface> locals; // the scanned addresses
+    std::vector<ScannedCard> cards;     // in the order their first replies arrived
+    std::size_t datagrams = 0;
+    std::size_t duplicates = 0;
+    std::vector<Rejection> rejected;
+    std::vector<AddressFailure> failures;
+};
+
+} // namespace norvane::cli

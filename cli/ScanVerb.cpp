@@ -1,0 +1,17 @@
+#include "ScanVerb.h"
+
+#include "CardFormat.h"
+#include "InterfaceSelection.h"
+#include "ReportedScan.h"
+
+namespace norvane::cli {
+
+ExitStatus RunScanVerb(const ScanOptions& options, Environment& environment) {
+    const auto locals = SelectInterfaces(environment.list_interfaces(), options.scan.addresses);
+    const ScanResult result = RunReportedScan(locals, options.scan, environment);
+    WriteCards(environment.out, result, options.format);
+    return result.cards.empty() || !result.failures.empty() ? ExitStatus::Failure
+                                                            : ExitStatus::Success;
+}
+
+} // namespace norvane::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvane::cli {
+
+// UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+
+// The text as the cards' protocol can carry it, or nothing when a byte is outside 7-bit ASCII.
+std::optional<std::u16string> WidenAscii(std::string_view text);
+
+} // namespace norvane::cli
