@@ -1,0 +1,97 @@
+#include "CommandLine.h"
+
+#include "UsageError.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane::cli {
+namespace {
+
+Invocation Parse(std::vector<std::string> arguments) {
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLineTest, ConventionalFormsAreAccepted) {
+    const auto configure = std::get<ConfigureOptions>(
+        Parse({"configure", "--ip=192.0.2.5", "02-00-00-00-00-01", "--mask", "255.255.254.0",
+               "--dhcp", "off", "--hostname", "", "--address", "192.0.2.1", "--address",
+               "127.0.0.1", "--timeout-ms", "1500", "--no-verify", "--verbose"}));
+    EXPECT_EQ(configure.mac, "02-00-00-00-00-01");
+    EXPECT_EQ(configure.ip, "192.0.2.5");
+    EXPECT_EQ(configure.mask, "255.255.254.0");
+    EXPECT_EQ(configure.gateway, std::nullopt);
+    EXPECT_EQ(configure.dhcp, false);
+    EXPECT_EQ(configure.hostname, "") << "an empty host name is a value, not a missing one";
+    EXPECT_EQ(configure.scan.addresses, (std::vector<std::string>{"192.0.2.1", "127.0.0.1"}));
+    EXPECT_EQ(configure.scan.timeout_ms, 1500);
+    EXPECT_FALSE(configure.verify);
+    EXPECT_TRUE(configure.scan.verbose);
+    EXPECT_FALSE(configure.password_stdin);
+
+    EXPECT_EQ(std::get<ConfigureOptions>(Parse({"configure", "--", "-odd-mac"})).mac, "-odd-mac");
+    EXPECT_EQ(std::get<ScanOptions>(Parse({"scan", "--csv"})).format, OutputFormat::Csv);
+    EXPECT_EQ(std::get<ScanOptions>(Parse({"scan"})).scan.timeout_ms, 1000);
+    EXPECT_EQ(std::get<DecodeOptions>(Parse({"decode", "-"})).file, std::nullopt);
+    EXPECT_EQ(std::get<DecodeOptions>(Parse({"decode", "reply.bin"})).file, "reply.bin");
+}
+
+TEST(CommandLineTest, HelpIsGivenForTheProgramAndEachCommand) {
+    for (const auto& [arguments, first_line] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--help"}, "Usage: norvane-cli COMMAND"},
+             {{"-h"}, "Usage: norvane-cli COMMAND"},
+             {{"scan", "--help"}, "Usage: norvane-cli scan"},
+             {{"configure", "--ip", "1.2.3.4", "-h"}, "Usage: norvane-cli configure MAC"},
+             {{"decode", "--help"}, "Usage: norvane-cli decode"}}) {
+        SCOPED_TRACE(first_line);
+        EXPECT_TRUE(std::get<HelpRequest>(Parse(arguments)).text.starts_with(first_line));
+    }
+    EXPECT_TRUE(std::holds_alternative<VersionRequest>(Parse({"--version"})));
+}
+
+TEST(CommandLineTest, BadUsageIsRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{}, "a command is needed"},
+        {{"list"}, "unknown command 'list'"},
+        {{"scan", "--jsn"}, "unknown option '--jsn'"},
+        {{"scan", "--json", "--csv"}, "cannot be combined"},
+        {{"scan", "extra"}, "unexpected argument 'extra'"},
+        {{"scan", "--json=yes"}, "--json takes no value"},
+        {{"scan", "--address"}, "--address needs a value"},
+        {{"scan", "--address", "localhost"}, "not a dotted-decimal IPv4 address"},
+        {{"scan", "--timeout-ms", "0"}, "not a number from 1 to 60000"},
+        {{"scan", "--timeout-ms", "1s"}, "not a number"},
+        {{"configure"}, "which card?"},
+        {{"configure", "A", "B"}, "unexpected argument 'B'"},
+        {{"configure", "A", "--password", "x"}, "unknown option '--password'"},
+        {{"configure", "A", "--ip", "1.2.3"}, "not a dotted-decimal"},
+        {{"configure", "A", "--ip", "1.2.3.4.5"}, "not a dotted-decimal"},
+        {{"configure", "A", "--ip", "01.2.3.4"}, "not a dotted-decimal"},
+        {{"configure", "A", "--ip", " 1.2.3.4"}, "not a dotted-decimal"},
+        {{"configure", "A", "--mask", "255.255.255.1"}, "not a subnet mask"},
+        {{"configure", "A", "--dhcp", "ON"}, "neither on nor off"},
+        {{"configure", "A", "--hostname", "a;b"}, "contains ';'"},
+        {{"configure", "A", "--hostname", "tab\there"}, "control character"},
+        {{"configure", "A", "--hostname", " padded"}, "starts or ends with a space"},
+        {{"decode", "a", "b"}, "unexpected argument 'b'"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& argument : c.arguments)
+            joined += argument + " ";
+        SCOPED_TRACE(joined);
+        try {
+            Parse(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace norvane::cli

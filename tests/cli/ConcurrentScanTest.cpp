@@ -1,0 +1,207 @@
+#include "ConcurrentScan.h"
+
+#include "Constants.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace norvane::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Endpoints whose first wait returns only once every endpoint has broadcast: a scan that
+// served one address after another would stall there and fail.
+class Rendezvous {
+public:
+    explicit Rendezvous(std::size_t endpoints) : waiting_for_(endpoints) {}
+
+    void Broadcasted() {
+        const std::lock_guard lock(mutex_);
+        --waiting_for_;
+        all_sent_.notify_all();
+    }
+    bool WaitForAll() {
+        std::unique_lock lock(mutex_);
+        return all_sent_.wait_for(lock, 5s, [this] { return waiting_for_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable all_sent_;
+    std::size_t waiting_for_;
+};
+
+class RendezvousEndpoint final : public UdpEndpoint {
+public:
+    explicit RendezvousEndpoint(Rendezvous& rendezvous) : rendezvous_(rendezvous) {}
+
+    void SetBoundIP(const std::string& address) override { address_ = address; }
+    void Broadcast(std::u16string_view text, std::uint16_t port) override {
+        EXPECT_EQ(text, SCAN_REQUEST);
+        EXPECT_EQ(port, DISCOVERY_PORT);
+        rendezvous_.Broadcasted();
+    }
+    Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
+        EXPECT_EQ(timeout_ms, 700);
+        if (answered_)
+            return {};
+        if (!rendezvous_.WaitForAll())
+            throw TransportError("addresses were served one after another");
+        answered_ = true;
+        const std::string reply = "Protocol version = 1;MAC = " + address_;
+        std::copy(reply.begin(), reply.end(), buffer.begin());
+        return {reply.size(), false, "192.0.2.200", DISCOVERY_PORT};
+    }
+
+private:
+    Rendezvous& rendezvous_;
+    std::string address_;
+    bool answered_ = false;
+};
+
+std::vector<LocalInterface> Locals(std::size_t count) {
+    std::vector<LocalInterface> locals;
+    for (std::size_t i = 0; i < count; ++i)
+        locals.push_back(
+            {"eth" + std::to_string(i), "192.0.2." + std::to_string(i + 1), "255.255.255.0"});
+    return locals;
+}
+
+TEST(ConcurrentScanTest, EveryAddressBroadcastsBeforeAnyOneWaits) {
+    const auto locals = Locals(4);
+    Rendezvous rendezvous(locals.size());
+    const ScanResult result = ScanAll(
+        locals, [&] { return std::make_unique<RendezvousEndpoint>(rendezvous); }, 700);
+
+    EXPECT_TRUE(result.failures.empty()) << result.failures.front().message;
+    ASSERT_EQ(result.cards.size(), 4u);
+    for (const ScannedCard& card : result.cards)
+        EXPECT_EQ(card.card.mac, std::u16string(locals[card.local_index].address.begin(),
+                                                locals[card.local_index].address.end()))
+            << "each card keeps the address it was heard on";
+}
+
+// Arrivals built by hand: time in milliseconds after the scan's start.
+Arrival At(int ms, std::size_t local, const std::string& text, const std::string& peer = "p") {
+    return {std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)),
+            local,
+            Bytes(text.begin(), text.end()),
+            false,
+            peer,
+            DISCOVERY_PORT};
+}
+
+std::string CardReply(const std::string& mac, const std::string& ip) {
+    return "Protocol version = 1;MAC = " + mac + ";IP = " + ip;
+}
+
+TEST(MergeArrivalsTest, TheFirstReplyToArriveWinsWhicheverThreadAddedItFirst) {
+    Collection collection;
+    collection.arrivals = {
+        At(30, 1, CardReply("02-00-00-00-00-01", "10.0.0.2"), "late"),
+        At(10, 0, CardReply("02-00-00-00-00-01", "10.0.0.1"), "early"),
+        At(20, 1, CardReply("02-00-00-00-00-02", "10.0.0.3")),
+    };
+    const ScanResult result = MergeArrivals(Locals(2), collection);
+
+    ASSERT_EQ(result.cards.size(), 2u);
+    EXPECT_EQ(result.cards[0].card.ip, u"10.0.0.1");
+    EXPECT_EQ(result.cards[0].local_index, 0u);
+    EXPECT_EQ(result.cards[0].peer_address, "early");
+    EXPECT_EQ(result.cards[1].card.mac, u"02-00-00-00-00-02");
+    EXPECT_EQ(result.duplicates, 1u);
+    EXPECT_EQ(result.datagrams, 3u);
+}
+
+TEST(MergeArrivalsTest, MacsAreComparedExactly) {
+    Collection collection;
+    collection.arrivals = {At(1, 0, CardReply("02-00-00-00-00-0a", "10.0.0.1")),
+                           At(2, 0, CardReply("02-00-00-00-00-0A", "10.0.0.2")),
+                           At(3, 0, CardReply("02:00:00:00:00:0A", "10.0.0.3"))};
+    EXPECT_EQ(MergeArrivals(Locals(1), collection).cards.size(), 3u);
+}
+
+TEST(MergeArrivalsTest, RejectedDatagramsKeepTheirReasonAndLeaveNoGap) {
+    Collection collection;
+    collection.arrivals = {At(1, 0, CardReply("A", "10.0.0.1")), At(2, 0, "hello"), At(3, 0, ""),
+                           At(4, 0, "Protocol version = 1; MAC = B"),
+                           At(5, 0, CardReply("C", "10.0.0.3"))};
+    collection.arrivals.push_back(At(6, 0, std::string(RECEIVE_BUFFER_SIZE, 'x')));
+    collection.arrivals.back().oversized = true;
+    const ScanResult result = MergeArrivals(Locals(1), collection);
+
+    ASSERT_EQ(result.cards.size(), 2u);
+    EXPECT_EQ(result.cards[1].card.mac, u"C");
+    ASSERT_EQ(result.rejected.size(), 4u);
+    EXPECT_EQ(result.rejected[0].reason, RejectReason::NotAReply);
+    EXPECT_EQ(result.rejected[1].reason, RejectReason::Empty);
+    EXPECT_EQ(result.rejected[2].reason, RejectReason::NotAReply);
+    EXPECT_EQ(result.rejected[3].reason, RejectReason::Oversized);
+}
+
+TEST(MergeArrivalsTest, MoreCardsThanTheWindowsTableHoldsAreAllListed) {
+    Collection collection;
+    for (int i = 0; i < 300; ++i)
+        collection.arrivals.push_back(At(i, 0, CardReply("MAC-" + std::to_string(i), "10.0.0.1")));
+    const ScanResult result = MergeArrivals(Locals(1), collection);
+    ASSERT_EQ(result.cards.size(), 300u);
+    EXPECT_EQ(result.cards[299].card.mac, u"MAC-299");
+}
+
+class ScriptedEndpoint final : public UdpEndpoint {
+public:
+    explicit ScriptedEndpoint(std::vector<Datagram> script, bool fail = false)
+        : script_(std::move(script)), fail_(fail) {}
+    void SetBoundIP(const std::string&) override {}
+    void Broadcast(std::u16string_view, std::uint16_t) override {
+        if (fail_)
+            throw TransportError("bind 192.0.2.2: Cannot assign requested address");
+    }
+    Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int) override {
+        if (script_.empty())
+            return {};
+        Datagram next = script_.front();
+        script_.erase(script_.begin());
+        std::fill_n(buffer.begin(), next.length, std::uint8_t{'x'});
+        return next;
+    }
+
+private:
+    std::vector<Datagram> script_;
+    bool fail_;
+};
+
+TEST(CollectFromAllTest, AnEmptyDatagramDoesNotEndAnAddressesCollection) {
+    const Collection collection = CollectFromAll(
+        Locals(1),
+        [] {
+            return std::make_unique<ScriptedEndpoint>(std::vector<Datagram>{
+                {0, false, "192.0.2.66", 9}, {3, false, "192.0.2.20", DISCOVERY_PORT}});
+        },
+        1000);
+    ASSERT_EQ(collection.arrivals.size(), 2u);
+    EXPECT_EQ(collection.arrivals[1].bytes, (Bytes{'x', 'x', 'x'}));
+    EXPECT_EQ(collection.arrivals[1].peer_address, "192.0.2.20");
+}
+
+TEST(CollectFromAllTest, AFailingAddressIsReportedAndTheOthersStillCollect) {
+    int created = 0;
+    std::mutex mutex;
+    const Collection collection = CollectFromAll(
+        Locals(3),
+        [&] {
+            const std::lock_guard lock(mutex);
+            return std::make_unique<ScriptedEndpoint>(
+                std::vector<Datagram>{{1, false, "192.0.2.20", DISCOVERY_PORT}}, created++ == 1);
+        },
+        1000);
+    EXPECT_EQ(collection.arrivals.size(), 2u);
+    ASSERT_EQ(collection.failures.size(), 1u);
+    EXPECT_EQ(collection.failures[0].message, "bind 192.0.2.2: Cannot assign requested address");
+}
+
+} // namespace
+} // namespace norvane::cli

@@ -1,0 +1,276 @@
+#include "FakeLan.h"
+
+#include <gtest/gtest.h>
+
+namespace norvane::cli::testing {
+namespace {
+
+constexpr const char* OPEN_CARD = "02-00-00-00-00-01";
+constexpr const char* LOCKED_CARD = "02-00-00-00-00-02";
+constexpr const char* PASSWORD = "s3cret-Pw";
+
+class ConfigureTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        h.Reset();
+        h.lan.locals = {{"lo", "127.0.0.1", "255.0.0.0"}, {"eth0", "192.0.2.10", "255.255.255.0"}};
+        FakeCard open;
+        open.segments = {"192.0.2.10"};
+        open.mac = OPEN_CARD;
+        FakeCard locked = open;
+        locked.mac = LOCKED_CARD;
+        locked.ip = "192.0.2.21";
+        locked.pswd = "ON";
+        locked.password = PASSWORD;
+        h.lan.cards = {open, locked};
+    }
+
+    FakeCard& Card(const std::string& mac) {
+        for (FakeCard& card : h.lan.cards)
+            if (card.mac == mac)
+                return card;
+        throw std::logic_error("no such card");
+    }
+
+    Harness h;
+};
+
+TEST_F(ConfigureTest, SendsTheCardsSettingsWithTheGivenOnesReplacedAndChecksThem) {
+    const CliRun run =
+        h.Run({"configure", OPEN_CARD, "--ip", "192.0.2.30", "--hostname", "line-4"});
+
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, "applied\n");
+    const std::string expected = "Configure: 02-00-00-00-00-01;Password: ;IP = 192.0.2.30;"
+                                 "SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF;HN = line-4;"
+                                 "DNS1 = 192.0.2.53;DNS2 = 0.0.0.0;";
+    EXPECT_EQ(h.lan.Commands(), (std::vector<std::string>{expected, expected}))
+        << "one command from each local address";
+    EXPECT_EQ(h.pauses, std::vector<int>{1000});
+    EXPECT_EQ(h.lan.Scans(), 4u) << "a scan before and one after, from both addresses";
+    EXPECT_EQ(Card(OPEN_CARD).ip, "192.0.2.30");
+}
+
+TEST_F(ConfigureTest, EveryOptionReachesItsSegment) {
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--ip=10.1.2.3", "--mask=255.255.0.0",
+                              "--gateway=10.1.0.1", "--dhcp=on", "--hostname=", "--dns1=10.1.0.53",
+                              "--dns2=10.1.0.54", "--address=192.0.2.10"});
+
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(h.lan.Commands(),
+              std::vector<std::string>{"Configure: 02-00-00-00-00-01;Password: ;IP = 10.1.2.3;"
+                                       "SN = 255.255.0.0;GW = 10.1.0.1;DHCP = ON;HN = ;"
+                                       "DNS1 = 10.1.0.53;DNS2 = 10.1.0.54;"});
+}
+
+TEST_F(ConfigureTest, AnAddressTheCardDoesNotReportIsSentEmptyAsTheDialogDoes) {
+    Card(OPEN_CARD).gw = "N/A";
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--hostname", "x"});
+
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    ASSERT_FALSE(h.lan.Commands().empty());
+    EXPECT_NE(h.lan.Commands()[0].find(";GW = ;"), std::string::npos);
+    EXPECT_NE(run.err.find("gw 'N/A'"), std::string::npos);
+}
+
+TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
+    struct Case {
+        const char* name;
+        std::function<void(ConfigureTest&)> arrange;
+        std::vector<std::string> arguments;
+        ExitStatus status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a card that ignores the command still reports its old settings",
+         [](ConfigureTest& t) { t.Card(OPEN_CARD).ignores_commands = true; },
+         {"configure", OPEN_CARD, "--ip", "192.0.2.30", "--dhcp", "on", "--hostname", "h2"},
+         ExitStatus::NotApplied,
+         "dhcp: sent ON, card reports OFF\nhn: sent h2, card reports press-7\n"},
+        {"a wrong password leaves the settings as they were",
+         [](ConfigureTest& t) { t.h.stdin_text = "not-it\n"; },
+         {"configure", LOCKED_CARD, "--ip", "192.0.2.31", "--password-stdin"},
+         ExitStatus::NotApplied,
+         "ip: sent 192.0.2.31, card reports 192.0.2.21\n"},
+        {"the right password applies them",
+         [](ConfigureTest& t) { t.h.stdin_text = std::string(PASSWORD) + "\n"; },
+         {"configure", LOCKED_CARD, "--ip", "192.0.2.31", "--password-stdin"},
+         ExitStatus::Success,
+         "applied\n"},
+        {"a card that falls silent no longer answers",
+         [](ConfigureTest& t) { t.Card(OPEN_CARD).falls_silent_after_command = true; },
+         {"configure", OPEN_CARD, "--ip", "192.0.2.30"},
+         ExitStatus::NoAnswer,
+         "no answer\n"},
+        {"without verification the command is only sent",
+         [](ConfigureTest& t) { t.Card(OPEN_CARD).ignores_commands = true; },
+         {"configure", OPEN_CARD, "--ip", "192.0.2.30", "--no-verify"},
+         ExitStatus::Success,
+         "sent\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange(*this);
+        const CliRun run = h.Run(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST_F(ConfigureTest, NoVerifyNeitherWaitsNorScansAgain) {
+    h.Run({"configure", OPEN_CARD, "--no-verify"});
+    EXPECT_TRUE(h.pauses.empty());
+    EXPECT_EQ(h.lan.Scans(), 2u);
+}
+
+TEST_F(ConfigureTest, RefusalsSendNoCommand) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string stdin_text;
+        bool scans; // whether the refusal comes only after the first scan
+        std::string message;
+    };
+    const Case cases[] = {
+        {"an IP with a part above 255",
+         {"configure", OPEN_CARD, "--ip", "192.0.2.300"},
+         "",
+         false,
+         "not a dotted-decimal IPv4 address"},
+        {"a gateway that is a host name",
+         {"configure", OPEN_CARD, "--gateway", "router"},
+         "",
+         false,
+         "not a dotted-decimal"},
+        {"a DNS server with three parts",
+         {"configure", OPEN_CARD, "--dns1", "10.0.1"},
+         "",
+         false,
+         "not a dotted-decimal"},
+        {"a mask with a hole",
+         {"configure", OPEN_CARD, "--mask", "255.0.255.0"},
+         "",
+         false,
+         "not a subnet mask"},
+        {"a host name with ';'",
+         {"configure", OPEN_CARD, "--hostname", "a;IP = 1.1.1.1"},
+         "",
+         false,
+         "contains ';'"},
+        {"a host name outside ASCII",
+         {"configure", OPEN_CARD, "--hostname",
+          "pr\xc3\xbc"
+          "f"},
+         "",
+         false,
+         "7-bit ASCII"},
+        {"DHCP neither on nor off",
+         {"configure", OPEN_CARD, "--dhcp", "yes"},
+         "",
+         false,
+         "neither on nor off"},
+        {"a MAC that no card reported",
+         {"configure", "02-00-00-00-00-99", "--ip", "192.0.2.30"},
+         "",
+         true,
+         "no card reported MAC 02-00-00-00-00-99"},
+        {"a MAC in the wrong case", {"configure", "02-00-00-00-00-0a"}, "", true, ""},
+        {"a current password with ';'",
+         {"configure", LOCKED_CARD, "--password-stdin"},
+         "a;b\n",
+         true,
+         "contains ';'"},
+        {"a new password outside ASCII",
+         {"configure", OPEN_CARD, "--password-stdin", "--new-password"},
+         "\nm\xc3\xa4h\n",
+         true,
+         "7-bit ASCII"},
+        {"no password line on standard input",
+         {"configure", LOCKED_CARD, "--password-stdin"},
+         "",
+         true,
+         "no current password could be read"},
+        {"no new password line on standard input",
+         {"configure", OPEN_CARD, "--password-stdin", "--new-password"},
+         "\n",
+         true,
+         "no new password could be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        h.lan.cards.push_back(h.lan.cards[0]);
+        h.lan.cards.back().mac = "02-00-00-00-00-0A";
+        h.stdin_text = c.stdin_text;
+        const CliRun run = h.Run(c.arguments);
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_TRUE(h.lan.Commands().empty());
+        EXPECT_EQ(h.lan.Scans() > 0, c.scans);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(ConfigureTest, AMacInTheWrongCaseGetsAHint) {
+    Card(OPEN_CARD).mac = "02-00-00-00-00-0A";
+    const CliRun run = h.Run({"configure", "02-00-00-00-00-0a"});
+    EXPECT_EQ(run.status, ExitStatus::Usage);
+    EXPECT_NE(run.err.find("did you mean 02-00-00-00-00-0A?"), std::string::npos) << run.err;
+}
+
+TEST_F(ConfigureTest, TheTerminalIsAskedOnlyForACardThatReportsAPassword) {
+    h.Run({"configure", OPEN_CARD, "--ip", "192.0.2.30"});
+    EXPECT_EQ(h.terminal_asked, 0);
+
+    h.terminal_answers = {PASSWORD};
+    const CliRun run = h.Run({"configure", LOCKED_CARD, "--ip", "192.0.2.31"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(h.terminal_asked, 1);
+    EXPECT_NE(h.lan.Commands().back().find(std::string(";Password: ") + PASSWORD + ";"),
+              std::string::npos);
+}
+
+TEST_F(ConfigureTest, WithoutATerminalAPasswordCardIsRefused) {
+    h.has_terminal = false;
+    const CliRun run = h.Run({"configure", LOCKED_CARD, "--ip", "192.0.2.31"});
+    EXPECT_EQ(run.status, ExitStatus::Usage);
+    EXPECT_NE(run.err.find("--password-stdin"), std::string::npos);
+    EXPECT_TRUE(h.lan.Commands().empty());
+}
+
+TEST_F(ConfigureTest, StandardInputGivesTheCurrentPasswordFirstEvenForAnOpenCard) {
+    h.stdin_text = "unused\r\nfresh-one\r\n";
+    const CliRun run =
+        h.Run({"configure", OPEN_CARD, "--password-stdin", "--new-password", "--no-verify"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    ASSERT_EQ(h.lan.Commands().size(), 2u);
+    EXPECT_EQ(h.lan.Commands()[0].substr(0, 76),
+              "Configure: 02-00-00-00-00-01;Password: ;New Password = fresh-one;IP = 192.0.");
+}
+
+TEST_F(ConfigureTest, PasswordsNeverReachTheOutputs) {
+    h.terminal_answers = {PASSWORD, "n3w-Secret", "n3w-Secret"};
+    const CliRun run =
+        h.Run({"configure", LOCKED_CARD, "--new-password", "--ip", "192.0.2.31", "--verbose"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(Card(LOCKED_CARD).password, "n3w-Secret");
+    for (const std::string& stream : {run.out, run.err}) {
+        EXPECT_EQ(stream.find(PASSWORD), std::string::npos);
+        EXPECT_EQ(stream.find("n3w-Secret"), std::string::npos);
+    }
+    EXPECT_NE(run.err.find("cannot show whether the password changed"), std::string::npos);
+}
+
+TEST_F(ConfigureTest, ASendThatFailsFromOneAddressStillSendsFromTheOthers) {
+    h.lan.cards[0].segments.push_back("127.0.0.1");
+    h.lan.failing = {"192.0.2.10"};
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--ip", "127.0.0.9", "--mask", "255.0.0.0",
+                              "--address", "127.0.0.1", "--address", "192.0.2.10", "--no-verify"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(h.lan.Commands().size(), 1u);
+    EXPECT_NE(run.err.find("could not send from 192.0.2.10"), std::string::npos);
+}
+
+} // namespace
+} // namespace norvane::cli::testing

@@ -1,0 +1,268 @@
+#pragma once
+
+#include "Cli.h"
+#include "Constants.h"
+#include "Environment.h"
+#include "Network.h"
+#include "StdinPasswordSource.h"
+#include "UdpEndpoint.h"
+#include "WireEncoding.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace norvane::cli::testing {
+
+inline std::string Narrow(std::u16string_view text) {
+    const Bytes bytes = EncodeWire(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A card as the fake network keeps it: the settings it reports and how it takes a command.
+struct FakeCard {
+    std::vector<std::string> segments; // the local addresses whose broadcasts reach it
+    std::string mac;
+    std::string ip = "192.0.2.20";
+    std::string sn = "255.255.255.0";
+    std::string gw = "192.0.2.1";
+    std::string dhcp = "OFF";
+    std::string pswd = "OFF"; // the state it reports
+    std::string password;     // what a command must carry when pswd is not "OFF"
+    std::string hn = "press-7";
+    std::string dns1 = "192.0.2.53";
+    std::string dns2 = "0.0.0.0";
+    bool ignores_commands = false;
+    bool falls_silent_after_command = false;
+
+    bool ReachedFrom(const std::string& address) const {
+        return std::find(segments.begin(), segments.end(), address) != segments.end();
+    }
+
+    std::string Reply() const {
+        return "Protocol version = 1;FB type = EtherNet/IP;Module version = 3.02;MAC = " + mac +
+               ";IP = " + ip + ";SN = " + sn + ";GW = " + gw + ";DHCP = " + dhcp +
+               ";PSWD = " + pswd + ";HN = " + hn + ";DNS1 = " + dns1 + ";DNS2 = " + dns2;
+    }
+};
+
+// The "Key: value;" and "Key = value;" segments of a configure command.
+inline std::map<std::string, std::string> CommandItems(const std::string& command) {
+    std::map<std::string, std::string> items;
+    std::istringstream segments(command);
+    std::string segment;
+    while (std::getline(segments, segment, ';')) {
+        auto separator = segment.find(": ");
+        std::size_t skip = 2;
+        if (separator == std::string::npos) {
+            separator = segment.find(" = ");
+            skip = 3;
+        }
+        if (separator != std::string::npos)
+            items[segment.substr(0, separator)] = segment.substr(separator + skip);
+    }
+    return items;
+}
+
+struct SentDatagram {
+    std::string from;
+    std::string text;
+};
+
+// Local addresses with their masks, the cards on their segments, and every datagram sent.
+// Endpoints run on the scan's threads, so everything goes through one lock.
+class FakeLan {
+public:
+    std::vector<LocalInterface> locals;
+    std::vector<FakeCard> cards;
+    // Datagrams that reach an address besides the cards' replies: {bytes, peer} in order.
+    std::map<std::string, std::vector<std::pair<Bytes, std::string>>> extra;
+    std::vector<std::string> failing; // local addresses whose sends fail
+
+    std::vector<SentDatagram> Sent() {
+        const std::lock_guard lock(mutex_);
+        return sent_;
+    }
+    std::vector<std::string> Commands() {
+        std::vector<std::string> commands;
+        for (const SentDatagram& datagram : Sent())
+            if (datagram.text != Narrow(SCAN_REQUEST))
+                commands.push_back(datagram.text);
+        return commands;
+    }
+    std::vector<int> Timeouts() {
+        const std::lock_guard lock(mutex_);
+        return timeouts_;
+    }
+    std::size_t Scans() {
+        const auto sent = Sent();
+        return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [](const auto& d) {
+            return d.text == Narrow(SCAN_REQUEST);
+        }));
+    }
+
+    std::unique_ptr<UdpEndpoint> CreateEndpoint() { return std::make_unique<Endpoint>(*this); }
+
+    void Reset() {
+        const std::lock_guard lock(mutex_);
+        locals.clear();
+        cards.clear();
+        extra.clear();
+        failing.clear();
+        sent_.clear();
+        timeouts_.clear();
+    }
+
+private:
+    class Endpoint final : public UdpEndpoint {
+    public:
+        explicit Endpoint(FakeLan& lan) : lan_(lan) {}
+
+        void SetBoundIP(const std::string& address) override { address_ = address; }
+
+        void Broadcast(std::u16string_view text, std::uint16_t port) override {
+            const std::lock_guard lock(lan_.mutex_);
+            if (port != DISCOVERY_PORT)
+                throw TransportError("wrong port");
+            if (std::find(lan_.failing.begin(), lan_.failing.end(), address_) != lan_.failing.end())
+                throw TransportError("Network is unreachable");
+            const std::string narrow = Narrow(text);
+            lan_.sent_.push_back({address_, narrow});
+            if (text == SCAN_REQUEST) {
+                for (const FakeCard& card : lan_.cards) {
+                    const std::string reply = card.Reply();
+                    if (card.ReachedFrom(address_))
+                        queue_.push_back({Bytes(reply.begin(), reply.end()), card.ip});
+                }
+                for (const auto& datagram : lan_.extra[address_])
+                    queue_.push_back(datagram);
+            } else {
+                lan_.Apply(address_, narrow);
+            }
+        }
+
+        Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
+            {
+                const std::lock_guard lock(lan_.mutex_);
+                lan_.timeouts_.push_back(timeout_ms);
+            }
+            if (queue_.empty())
+                return {};
+            auto [bytes, peer] = queue_.front();
+            queue_.erase(queue_.begin());
+            const std::size_t length = std::min(bytes.size(), buffer.size());
+            std::copy_n(bytes.begin(), length, buffer.begin());
+            return {length, bytes.size() > buffer.size(), peer, DISCOVERY_PORT};
+        }
+
+    private:
+        FakeLan& lan_;
+        std::string address_;
+        std::vector<std::pair<Bytes, std::string>> queue_;
+    };
+
+    void Apply(const std::string& from, const std::string& command) {
+        const auto items = CommandItems(command);
+        for (FakeCard& card : cards) {
+            if (!card.ReachedFrom(from) || items.at("Configure") != card.mac)
+                continue;
+            if (card.falls_silent_after_command) {
+                card.segments.clear();
+                continue;
+            }
+            if (card.ignores_commands ||
+                (card.pswd != "OFF" && items.at("Password") != card.password))
+                continue;
+            card.ip = items.at("IP");
+            card.sn = items.at("SN");
+            card.gw = items.at("GW");
+            card.dhcp = items.at("DHCP");
+            card.hn = items.at("HN");
+            card.dns1 = items.at("DNS1");
+            card.dns2 = items.at("DNS2");
+            if (items.contains("New Password")) {
+                card.password = items.at("New Password");
+                card.pswd = card.password.empty() ? "OFF" : "ON";
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<SentDatagram> sent_;
+    std::vector<int> timeouts_;
+};
+
+// Passwords as a terminal would give them, in order; nothing once they run out.
+class FakeTerminal final : public PasswordSource {
+public:
+    explicit FakeTerminal(std::vector<std::string>& answers, int& asked)
+        : answers_(answers), asked_(asked) {}
+    std::optional<std::string> Current(const std::string&) override { return Next(); }
+    std::optional<std::string> New() override { return Next(); }
+
+private:
+    std::optional<std::string> Next() {
+        ++asked_;
+        if (answers_.empty())
+            return std::nullopt;
+        std::string answer = answers_.front();
+        answers_.erase(answers_.begin());
+        return answer;
+    }
+    std::vector<std::string>& answers_;
+    int& asked_;
+};
+
+struct CliRun {
+    ExitStatus status;
+    std::string out;
+    std::string err;
+};
+
+// The whole program over the fake network, with standard streams captured.
+class Harness {
+public:
+    FakeLan lan;
+    std::string stdin_text;
+    std::vector<std::string> terminal_answers;
+    bool has_terminal = true;
+    int terminal_asked = 0;
+    std::vector<int> pauses;
+
+    void Reset() {
+        lan.Reset();
+        stdin_text.clear();
+        terminal_answers.clear();
+        has_terminal = true;
+        terminal_asked = 0;
+        pauses.clear();
+    }
+
+    CliRun Run(const std::vector<std::string>& arguments) {
+        std::istringstream in(stdin_text);
+        std::ostringstream out;
+        std::ostringstream err;
+        Environment environment{
+            [this] { return lan.locals; },
+            [this] { return lan.CreateEndpoint(); },
+            [this](int ms) { pauses.push_back(ms); },
+            [this, &in](bool from_stdin) -> std::unique_ptr<PasswordSource> {
+                if (from_stdin)
+                    return std::make_unique<StdinPasswordSource>(in);
+                if (!has_terminal)
+                    terminal_answers.clear();
+                return std::make_unique<FakeTerminal>(terminal_answers, terminal_asked);
+            },
+            in,
+            out,
+            err,
+        };
+        const ExitStatus status = RunCli(arguments, environment);
+        return {status, out.str(), err.str()};
+    }
+};
+
+} // namespace norvane::cli::testing
