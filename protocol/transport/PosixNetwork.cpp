@@ -1,0 +1,185 @@
+// The only file that calls the operating system's socket API; a port replaces this file.
+
+#include "Network.h"
+#include "WireEncoding.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace norvane {
+namespace {
+
+// 254 cards answering in one burst overflow the default buffer while the scan lets window
+// events run; ask for this much and take what the system allows.
+constexpr int WANTED_RECEIVE_BUFFER = 4 * 1024 * 1024;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw TransportError(what + ": " + std::strerror(errno));
+}
+
+class Socket {
+public:
+    Socket() : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+        if (fd_ < 0)
+            Fail("socket");
+    }
+    ~Socket() { ::close(fd_); }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    int fd() const { return fd_; }
+
+    void Bind(in_addr address) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr = address;
+        if (::bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
+            Fail("bind " + Dotted(address));
+    }
+
+    void SetBroadcast(bool on) {
+        const int value = on ? 1 : 0;
+        if (::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &value, sizeof value) != 0)
+            Fail("broadcast permission");
+    }
+
+    static std::string Dotted(in_addr address) {
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &address, text, sizeof text);
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+// Bound to 0.0.0.0 rather than to the chosen address: on Linux a socket bound to one address
+// never hears the cards that answer by broadcast. Each datagram names the chosen address as
+// its source instead, which also sends the broadcast out of that address's interface.
+class PosixUdpEndpoint final : public UdpEndpoint {
+public:
+    void SetBoundIP(const std::string& address) override { bound_ip_ = address; }
+
+    void Broadcast(std::u16string_view text, std::uint16_t port) override {
+        Open();
+        const Bytes bytes = EncodeWire(text);
+        sockaddr_in destination{};
+        destination.sin_family = AF_INET;
+        destination.sin_port = htons(port);
+        destination.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+
+        iovec payload{const_cast<std::uint8_t*>(bytes.data()), bytes.size()};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+        msghdr message{};
+        message.msg_name = &destination;
+        message.msg_namelen = sizeof destination;
+        message.msg_iov = &payload;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = IPPROTO_IP;
+        header->cmsg_type = IP_PKTINFO;
+        header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+        in_pktinfo source{};
+        source.ipi_spec_dst = source_;
+        std::memcpy(CMSG_DATA(header), &source, sizeof source);
+
+        socket_->SetBroadcast(true);
+        const ssize_t sent = ::sendmsg(socket_->fd(), &message, 0);
+        const int send_error = errno;
+        socket_->SetBroadcast(false);
+        errno = send_error;
+        if (sent < 0)
+            Fail("send from " + bound_ip_);
+        if (static_cast<std::size_t>(sent) != bytes.size())
+            throw TransportError("send from " + bound_ip_ + ": only " + std::to_string(sent) +
+                                 " of " + std::to_string(bytes.size()) + " bytes sent");
+    }
+
+    Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
+        Open();
+        if (!WaitReadable(timeout_ms))
+            return {};
+        sockaddr_in peer{};
+        socklen_t peer_size = sizeof peer;
+        // MSG_TRUNC makes the kernel report the datagram's real length.
+        const ssize_t length = ::recvfrom(socket_->fd(), buffer.data(), buffer.size(), MSG_TRUNC,
+                                          reinterpret_cast<sockaddr*>(&peer), &peer_size);
+        if (length < 0)
+            Fail("read");
+        const auto real_length = static_cast<std::size_t>(length);
+        return {std::min(real_length, buffer.size()), real_length > buffer.size(),
+                Socket::Dotted(peer.sin_addr), ntohs(peer.sin_port)};
+    }
+
+private:
+    void Open() {
+        if (socket_)
+            return;
+        if (::inet_pton(AF_INET, bound_ip_.c_str(), &source_) != 1)
+            throw TransportError("bind " + bound_ip_ + ": not an IPv4 address");
+        // The address must still be this computer's: a trial bind says so in the system's words.
+        Socket{}.Bind(source_);
+        auto socket = std::make_unique<Socket>();
+        if (::setsockopt(socket->fd(), SOL_SOCKET, SO_RCVBUFFORCE, &WANTED_RECEIVE_BUFFER,
+                         sizeof WANTED_RECEIVE_BUFFER) != 0)
+            ::setsockopt(socket->fd(), SOL_SOCKET, SO_RCVBUF, &WANTED_RECEIVE_BUFFER,
+                         sizeof WANTED_RECEIVE_BUFFER);
+        socket->Bind(in_addr{htonl(INADDR_ANY)});
+        socket_ = std::move(socket);
+    }
+
+    bool WaitReadable(int timeout_ms) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd readable{socket_->fd(), POLLIN, 0};
+            const int ready =
+                ::poll(&readable, 1, std::max<int>(0, static_cast<int>(left.count())));
+            if (ready > 0)
+                return true;
+            if (ready == 0)
+                return false;
+            if (errno != EINTR)
+                Fail("wait");
+        }
+    }
+
+    std::string bound_ip_;
+    in_addr source_{};
+    std::unique_ptr<Socket> socket_;
+};
+
+} // namespace
+
+std::vector<std::string> ListLocalAddresses() {
+    std::vector<std::string> addresses;
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return addresses;
+    for (const ifaddrs* i = interfaces; i != nullptr; i = i->ifa_next) {
+        if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP))
+            continue;
+        addresses.push_back(
+            Socket::Dotted(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr));
+    }
+    ::freeifaddrs(interfaces);
+    return addresses;
+}
+
+Network SystemNetwork() {
+    return {ListLocalAddresses, [] { return std::make_unique<PosixUdpEndpoint>(); }};
+}
+
+} // namespace norvane
