@@ -55,41 +55,29 @@ TEST_F(SimulatorOptionsTest, OneDefaultCardAnsweringAtOnceByUnicast) {
 }
 
 TEST_F(SimulatorOptionsTest, EverySettingReachesTheCard) {
-    const ParsedOptions parsed = Parse({"--mac",
-                                        "0a:1b:2c:3d:4e:5f",
-                                        "--ip",
-                                        "198.51.100.7",
-                                        "--mask",
-                                        "255.255.0.0",
-                                        "--gateway",
-                                        "198.51.100.1",
-                                        "--dhcp",
-                                        "on",
-                                        "--hostname",
-                                        "press 7 = left",
-                                        "--dns1",
-                                        "198.51.100.53",
-                                        "--dns2",
-                                        "198.51.100.54",
-                                        "--fb-type",
-                                        "Bus X",
-                                        "--module-version",
-                                        "3.1",
-                                        "--protocol-version",
-                                        "2",
-                                        "--reply",
-                                        "broadcast",
-                                        "--delay-ms",
-                                        "250",
-                                        "--interval-ms",
-                                        "700",
-                                        "--lifetime-ms",
-                                        "9000",
-                                        "--log",
-                                        "out.log",
-                                        "--ready-file",
-                                        "ready",
-                                        "--ignore-configure"});
+    const std::pair<std::string, std::string> valued[] = {
+        {"--mac", "0a:1b:2c:3d:4e:5f"},
+        {"--ip", "198.51.100.7"},
+        {"--mask", "255.255.0.0"},
+        {"--gateway", "198.51.100.1"},
+        {"--dhcp", "on"},
+        {"--hostname", "press 7 = left"},
+        {"--dns1", "198.51.100.53"},
+        {"--dns2", "198.51.100.54"},
+        {"--fb-type", "Bus X"},
+        {"--module-version", "3.1"},
+        {"--protocol-version", "2"},
+        {"--reply", "broadcast"},
+        {"--delay-ms", "250"},
+        {"--interval-ms", "700"},
+        {"--lifetime-ms", "9000"},
+        {"--log", "out.log"},
+        {"--ready-file", "ready"},
+    };
+    std::vector<std::string> args = {"--ignore-configure", "--listen-only"};
+    for (const auto& [option, value] : valued)
+        args.insert(args.end(), {option, value});
+    const ParsedOptions parsed = Parse(args);
     ASSERT_EQ(parsed.action, Action::Run) << parsed.error;
     const Card& card = parsed.options.cards.at(0);
     EXPECT_EQ(card.mac, u"0A:1B:2C:3D:4E:5F");
@@ -111,6 +99,7 @@ TEST_F(SimulatorOptionsTest, EverySettingReachesTheCard) {
     EXPECT_EQ(o.log_path, "out.log");
     EXPECT_EQ(o.ready_file, "ready");
     EXPECT_TRUE(o.ignore_configure);
+    EXPECT_TRUE(o.listen_only);
 }
 
 TEST_F(SimulatorOptionsTest, CountGivesConsecutiveMacsAndAddressesAcrossByteBoundaries) {

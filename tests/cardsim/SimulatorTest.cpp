@@ -91,6 +91,21 @@ TEST_F(SimulatorTest, OnlyTheExactRequestIsAnswered) {
     }
 }
 
+TEST_F(SimulatorTest, ListeningOnlyAnswersAndChangesNothing) {
+    options.cards = {MakeCard(u"02-00-00-00-00-01", u"192.0.2.10")};
+    options.listen_only = true;
+    Anybus entry = Edit(options.cards[0]);
+    entry.ip = u"192.0.2.99";
+
+    EXPECT_TRUE(Configure(entry).empty());
+    EXPECT_TRUE(Scan().empty());
+
+    EXPECT_EQ(simulator().cards().at(0).ip, u"192.0.2.10");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1], "recv from=192.0.2.1:40001 to=255.255.255.255:3250 len=12 "
+                      "data=\"Module Scan.\"");
+}
+
 TEST_F(SimulatorTest, RawRepliesFollowTheRequestsInOrderThenRepeatTheLast) {
     options.raw_replies = {{'A'}, {}, {'C', 0, 0xFF}};
     std::vector<Bytes> answered;

@@ -39,6 +39,8 @@ std::vector<Outgoing> Simulator::Receive(std::span<const std::uint8_t> datagram,
     log_("recv from=" + Endpoint(from) + " to=" + destination + ":" +
          std::to_string(DISCOVERY_PORT) + " len=" + std::to_string(datagram.size()) +
          " data=" + DescribeDatagram(datagram));
+    if (options_.listen_only)
+        return {};
     const Bytes request = EncodeWire(SCAN_REQUEST);
     if (std::ranges::equal(datagram, request))
         return AnswerScan(from);

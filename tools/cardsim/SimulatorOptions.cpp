@@ -47,6 +47,7 @@ enum OptionId {
     LOG,
     READY_FILE,
     IGNORE_CONFIGURE,
+    LISTEN_ONLY,
 };
 
 const option LONG_OPTIONS[] = {
@@ -71,6 +72,7 @@ const option LONG_OPTIONS[] = {
     {"log", required_argument, nullptr, LOG},
     {"ready-file", required_argument, nullptr, READY_FILE},
     {"ignore-configure", no_argument, nullptr, IGNORE_CONFIGURE},
+    {"listen-only", no_argument, nullptr, LISTEN_ONLY},
     {"help", no_argument, nullptr, HELP},
     {nullptr, 0, nullptr, 0},
 };
@@ -298,6 +300,9 @@ void Apply(Parsed& p, int id, const std::string& value) {
     case IGNORE_CONFIGURE:
         o.ignore_configure = true;
         break;
+    case LISTEN_ONLY:
+        o.listen_only = true;
+        break;
     default:
         break;
     }
@@ -394,6 +399,7 @@ Answering:
                             65507, 0 included); given again, request k gets file k and later
                             requests the last file
   --ignore-configure        receive configure commands but change nothing
+  --listen-only             only log what arrives: answer nothing, change nothing
 
 Running:
   --lifetime-ms MS          exit after MS milliseconds (default: on SIGINT or SIGTERM)

@@ -24,6 +24,7 @@ struct SimulatorOptions {
     std::string log_path = "-"; // "-": standard error
     std::string ready_file;     // written once the socket is bound; empty: none
     bool ignore_configure = false;
+    bool listen_only = false; // log what arrives, answer and change nothing
 };
 
 struct ParsedOptions {

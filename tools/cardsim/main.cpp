@@ -15,6 +15,8 @@ namespace {
 constexpr const char* PROGRAM = "norvane-cardsim";
 
 std::string Summary(const SimulatorOptions& options) {
+    if (options.listen_only)
+        return "listening on UDP port " + std::to_string(norvane::DISCOVERY_PORT);
     std::string text = options.cards.empty()
                            ? std::to_string(options.raw_replies.size()) + " raw repl" +
                                  (options.raw_replies.size() == 1 ? "y" : "ies")
