@@ -6,7 +6,7 @@ start_card unicast "$NETLAB_CARD1" --mac 02-00-00-00-00-01 --ip "$NETLAB_CARD1_I
     --reply unicast
 # Later, so that the rows' order is known.
 start_card broadcast "$NETLAB_CARD2" --mac 02-00-00-00-00-02 --ip "$NETLAB_CARD2_IP" \
-    --reply broadcast --delay-ms 300
+    --reply broadcast --delay-ms 500
 
 probe scan
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A datagram of 0 bytes ends the collection of its address at once: a card that answers 300 ms
+# A datagram of 0 bytes ends the collection of its address at once: a card that answers 600 ms
 # later, well within the 1000 ms wait, is not listed.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : >"$WORK/empty"
 start_card empty "$NETLAB_CARD1" --raw "$WORK/empty"
-start_card late "$NETLAB_CARD2" --mac 02-00-00-00-00-31 --ip "$NETLAB_CARD2_IP" --delay-ms 300
+start_card late "$NETLAB_CARD2" --mac 02-00-00-00-00-31 --ip "$NETLAB_CARD2_IP" --delay-ms 600
 
 probe scan
 
