@@ -47,9 +47,12 @@ done
 # Applied: what is not given keeps its value; one command from each pc address on A's segments.
 configure applied 0 "$A" --ip 192.0.2.77 --mask 255.255.0.0 --gateway 192.0.2.1 --hostname after
 expect_line "$WORK/applied.out" "applied"
+# The log shows the password, empty here, as ***.
 COMMAND="Configure: $A;Password: ;IP = 192.0.2.77;SN = 255.255.0.0;GW = 192.0.2.1;DHCP = OFF;HN = after;DNS1 = 0.0.0.0;DNS2 = 0.0.0.0;"
-expect_count "$WORK/a.log" "^recv from=192\.0\.2\.1:[0-9]+ to=255\.255\.255\.255:3250 len=${#COMMAND} data=\"$COMMAND\"$" 1
-expect_count "$WORK/a.log" "^recv from=198\.51\.100\.1:[0-9]+ to=255\.255\.255\.255:3250 len=${#COMMAND} data=\"$COMMAND\"$" 1
+LOGGED=${COMMAND/Password: ;/Password: ***;}
+for from in '192\.0\.2\.1' '198\.51\.100\.1'; do
+    expect_count "$WORK/a.log" "^recv from=$from:[0-9]+ to=255\.255\.255\.255:3250 len=${#COMMAND} data=\"${LOGGED//\*/\\*}\"$" 1
+done
 expect_count "$WORK/a.log" "^configure mac=$A outcome=applied$" 2
 
 # A card that ignores the command.
@@ -76,7 +79,8 @@ done
     wait_for_line "$WORK/a.log" 'data="Configure: .*HN = gone;'
     kill -TERM "${CARD_PIDS[a]}"
 ) &
+watcher=$!
 configure gone 4 "$A" --hostname gone
 expect_line "$WORK/gone.out" "no answer"
 expect_contains "$WORK/gone.err" "no longer answers"
-wait
+wait "$watcher"

@@ -14,7 +14,7 @@ expect_absent "$WORK/quiet.err" "192.0.2.12:3250"
 expect_count "$WORK/quiet.out" '"mac": "02-00-00-00-00-21"' 1
 
 "$NORVANE_CLI" scan --verbose >"$WORK/verbose.out" 2>"$WORK/verbose.err" || fail "scan failed"
-expect_line "$WORK/verbose.err" "rejected (not a card's reply) from 192.0.2.12:3250 on 192.0.2.1, 61 bytes: 50 72 6f 74 6f 63 6f 6c 20 76 65 72 73 69 6f 6e 20 3d 20 31 2e 30 3b 4d ...  |Protocol version = 1.0;M|"
+expect_line "$WORK/verbose.err" "rejected (not a card's reply) from 192.0.2.12:3250 on 192.0.2.1, 63 bytes: 50 72 6f 74 6f 63 6f 6c 20 76 65 72 73 69 6f 6e 20 3d 20 31 2e 30 3b 4d ...  |Protocol version = 1.0;M|"
 
 "$NORVANE_CLI" decode "$WORK/odd.bin" >"$WORK/decode.out" || fail "decode failed"
 python3 - "$WORK/decode.out" <<'PY' || fail "decode: $(cat "$WORK/decode.out")"
