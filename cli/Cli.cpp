@@ -17,6 +17,13 @@ template <class... Handlers> struct Overloaded : Handlers... { using Handlers::o
 } // namespace
 
 ExitStatus RunCli(std::span<const std::string> arguments, Environment& environment) {
+    Invocation invocation;
+    try {
+        invocation = ParseCommandLine(arguments);
+    } catch (const UsageError& error) {
+        environment.err << "norvane-cli: " << error.what() << "\nTry 'norvane-cli --help'.\n";
+        return ExitStatus::Usage;
+    }
     try {
         return std::visit(
             Overloaded{
@@ -34,9 +41,9 @@ ExitStatus RunCli(std::span<const std::string> arguments, Environment& environme
                 },
                 [&](const DecodeOptions& decode) { return RunDecodeVerb(decode, environment); },
             },
-            ParseCommandLine(arguments));
+            invocation);
     } catch (const UsageError& error) {
-        environment.err << "norvane-cli: " << error.what() << "\nTry 'norvane-cli --help'.\n";
+        environment.err << "norvane-cli: " << error.what() << '\n';
         return ExitStatus::Usage;
     } catch (const std::exception& error) {
         environment.err << "norvane-cli: " << error.what() << '\n';

@@ -7,11 +7,14 @@
 namespace norvane::cli {
 
 ScanResult RunReportedScan(const std::vector<LocalInterface>& locals, const ScanSettings& settings,
-                           Environment& environment) {
+                           Environment& environment,
+                           const std::function<void(const ScanResult&)>& show) {
     const auto start = std::chrono::steady_clock::now();
     ScanResult result = ScanAll(locals, environment.create_endpoint, settings.timeout_ms);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
+    if (show)
+        show(result);
     ReportScan(environment.err, result, elapsed, settings.timeout_ms, settings.verbose);
     return result;
 }

@@ -4,10 +4,14 @@
 #include "Environment.h"
 #include "ScanResult.h"
 
+#include <functional>
+
 namespace norvane::cli {
 
-// Scans from the given addresses at once and reports on standard error (ReportScan).
+// Scans from the given addresses at once, hands the result to `show` (so that data comes
+// before the summary) and reports on standard error (ReportScan).
 ScanResult RunReportedScan(const std::vector<LocalInterface>& locals, const ScanSettings& settings,
-                           Environment& environment);
+                           Environment& environment,
+                           const std::function<void(const ScanResult&)>& show = nullptr);
 
 } // namespace norvane::cli

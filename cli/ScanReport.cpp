@@ -66,8 +66,7 @@ void ReportOutsideSubnet(std::ostream& err, const ScanResult& result) {
             continue;
         err << "card " << ToUtf8(card.card.mac) << " has IP " << ToUtf8(card.card.ip)
             << ", outside the subnet of " << local.address << '/' << local.netmask
-            << " where it was heard: only broadcasts reach it from here (configure --ip/--mask "
-               "can move it)\n";
+            << ": only broadcasts reach it (configure --ip and --mask can move it)\n";
     }
 }
 

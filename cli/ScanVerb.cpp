@@ -8,8 +8,11 @@ namespace norvane::cli {
 
 ExitStatus RunScanVerb(const ScanOptions& options, Environment& environment) {
     const auto locals = SelectInterfaces(environment.list_interfaces(), options.scan.addresses);
-    const ScanResult result = RunReportedScan(locals, options.scan, environment);
-    WriteCards(environment.out, result, options.format);
+    const ScanResult result =
+        RunReportedScan(locals, options.scan, environment, [&](const ScanResult& scanned) {
+            WriteCards(environment.out, scanned, options.format);
+            environment.out.flush();
+        });
     return result.cards.empty() || !result.failures.empty() ? ExitStatus::Failure
                                                             : ExitStatus::Success;
 }

@@ -217,6 +217,7 @@ TEST_F(ConfigureTest, AMacInTheWrongCaseGetsAHint) {
     const CliRun run = h.Run({"configure", "02-00-00-00-00-0a"});
     EXPECT_EQ(run.status, ExitStatus::Usage);
     EXPECT_NE(run.err.find("did you mean 02-00-00-00-00-0A?"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("--help"), std::string::npos) << "help is offered for bad arguments";
 }
 
 TEST_F(ConfigureTest, TheTerminalIsAskedOnlyForACardThatReportsAPassword) {
