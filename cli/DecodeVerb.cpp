@@ -14,7 +14,7 @@ namespace {
 
 // The parser writes every reply field or none. A lone surrogate never comes out of the wire
 // decoding, so a field that still holds it was not written.
-constexpr std::u16string_view UNWRITTEN = u"\xDC00";
+constexpr char16_t UNWRITTEN = 0xDC00;
 
 std::optional<Bytes> ReadAll(const DecodeOptions& options, Environment& environment) {
     std::ifstream file;
@@ -42,9 +42,10 @@ ExitStatus RunDecodeVerb(const DecodeOptions& options, Environment& environment)
     if (!bytes)
         return ExitStatus::Failure;
 
+    const std::u16string unwritten(1, UNWRITTEN);
     Anybus entry;
     for (const ReplyField& field : REPLY_FIELDS)
-        entry.*field.member = UNWRITTEN;
+        entry.*field.member = unwritten;
     bool accepted = false;
     if (bytes->size() > RECEIVE_BUFFER_SIZE) {
         environment.err << bytes->size() << " bytes: longer than " << RECEIVE_BUFFER_SIZE
@@ -56,7 +57,7 @@ ExitStatus RunDecodeVerb(const DecodeOptions& options, Environment& environment)
 
     std::ostream& out = environment.out;
     out << "{\n  \"accepted\": " << (accepted ? "true" : "false") << ",\n  \"fields\": {";
-    if (entry.protocol_version != UNWRITTEN) {
+    if (entry.protocol_version != unwritten) {
         for (std::size_t i = 0; i < REPLY_FIELDS.size(); ++i) {
             const ReplyField& field = REPLY_FIELDS[i];
             out << (i == 0 ? "\n" : ",\n") << "    " << JsonString(field.key) << ": "
