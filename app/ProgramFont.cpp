@@ -8,10 +8,11 @@ namespace norvane {
 
 namespace {
 
+// Only the regular face: fonts-wine's bold face draws no heavier than the regular one at 11
+// pixels, while Qt's emboldening of the regular face reads as bold.
 void RegisterTahoma() {
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file)); // -1 when missing
+    QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")); // -1 when missing
 }
 
 } // namespace
