@@ -32,7 +32,7 @@ QLabel* Label(QWidget* parent, const char* name, int left, int top, int width,
 // than four parts shows the rest of 1.2.3.4.
 TIPAddressControl* AddressEntry(QWidget* parent, const char* name, int left, int top) {
     auto* entry = Place(new TIPAddressControl(parent), name, left, top, 248, 21);
-    entry->SetIPAddress(QStringLiteral("1.2.3.4"));
+    entry->setIPAddress(QStringLiteral("1.2.3.4"));
     return entry;
 }
 
@@ -139,9 +139,9 @@ void TConfigF::keyPressEvent(QKeyEvent* event) {
 
 void TConfigF::Fill() {
     mac_Edit->setText(QString::fromStdU16String(record_.mac));
-    IP_Edit->SetIPAddress(QString::fromStdU16String(record_.ip));
-    SN_Edit->SetIPAddress(QString::fromStdU16String(record_.sn));
-    GW_Edit->SetIPAddress(QString::fromStdU16String(record_.gw));
+    IP_Edit->setIPAddress(QString::fromStdU16String(record_.ip));
+    SN_Edit->setIPAddress(QString::fromStdU16String(record_.sn));
+    GW_Edit->setIPAddress(QString::fromStdU16String(record_.gw));
     (record_.dhcp == u"ON" ? DHCP_ON_RB : DHCP_OFF_RB)->setChecked(true);
     if (record_.pswd == u"OFF") {
         // The card has no password, so none can be typed.
@@ -149,8 +149,8 @@ void TConfigF::Fill() {
         SetBackground(PSWD_Edit, palette().color(QPalette::Button));
     }
     HN_Edit->setText(QString::fromStdU16String(record_.hn));
-    DNS1_Edit->SetIPAddress(QString::fromStdU16String(record_.dns1));
-    DNS2_Edit->SetIPAddress(QString::fromStdU16String(record_.dns2));
+    DNS1_Edit->setIPAddress(QString::fromStdU16String(record_.dns1));
+    DNS2_Edit->setIPAddress(QString::fromStdU16String(record_.dns2));
 }
 
 void TConfigF::OK_BClick() {

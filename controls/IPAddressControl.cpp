@@ -29,10 +29,10 @@ TCustomIPAddressControl::TCustomIPAddressControl(QWidget* AOwner)
     : QWidget(AOwner), FEntry(new norvane::IPAddressEntry(this)) {
     resize(121, 25);
     setFocusProxy(FEntry);
-    SetTabStop(true);
-    SetColor(palette().color(QPalette::Base));
+    setTabStop(true);
+    setColor(palette().color(QPalette::Base));
     connect(FEntry, &norvane::IPAddressEntry::FieldChanged, this,
-            [this](int box, int value) { FFields[box].SetDigit(value); });
+            [this](int box, int value) { FFields[box].setDigit(value); });
     connect(FEntry, &norvane::IPAddressEntry::Changed, this, [this] {
         if (OnChange)
             OnChange(this);
@@ -59,7 +59,7 @@ QString TCustomIPAddressControl::IPAddress() {
         .arg(FFields[3].Digit());
 }
 
-void TCustomIPAddressControl::SetIPAddress(const QString& value) {
+void TCustomIPAddressControl::setIPAddress(const QString& value) {
     QString rest = value + u'.';
     try {
         for (int n = 0; n < 4 && !rest.isEmpty(); ++n) {
@@ -81,7 +81,7 @@ bool TCustomIPAddressControl::IsBlank() const {
     return FEntry->IsBlank();
 }
 
-void TCustomIPAddressControl::SetIsBlank(bool value) {
+void TCustomIPAddressControl::setIsBlank(bool value) {
     if (value)
         FEntry->Clear();
 }
@@ -95,7 +95,7 @@ bool TCustomIPAddressControl::Modified() const {
     return false;
 }
 
-void TCustomIPAddressControl::SetAutoSize(bool value) {
+void TCustomIPAddressControl::setAutoSize(bool value) {
     if (value == FAutoSize)
         return;
     FAutoSize = value;
@@ -107,7 +107,7 @@ void TCustomIPAddressControl::SetAutoSize(bool value) {
     }
 }
 
-void TCustomIPAddressControl::SetColor(const QColor& value) {
+void TCustomIPAddressControl::setColor(const QColor& value) {
     FColor = value;
     QPalette colours = palette();
     colours.setColor(QPalette::Base, value);
@@ -118,7 +118,7 @@ bool TCustomIPAddressControl::TabStop() const {
     return focusPolicy() == Qt::StrongFocus;
 }
 
-void TCustomIPAddressControl::SetTabStop(bool value) {
+void TCustomIPAddressControl::setTabStop(bool value) {
     setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
     FEntry->SetTabStop(value);
 }
@@ -141,7 +141,7 @@ void TCustomIPAddressControl::SetField(int n, int value) {
         return;
     if (value < field.Range().LowerLimit() || value > field.Range().UpperLimit())
         RangeError(n, value);
-    field.SetDigit(value);
+    field.setDigit(value);
     ShowStoredValues();
 }
 
@@ -151,7 +151,7 @@ void TCustomIPAddressControl::RangeError(int n, int value) {
         OnRangeError(this, field.Range(), value, n + 1);
         return;
     }
-    field.SetDigit(255);
+    field.setDigit(255);
     throw ERangeError(RangeMessage(value, field.Range().LowerLimit(), field.Range().UpperLimit()));
 }
 
@@ -172,7 +172,7 @@ void TCustomIPAddressControl::ShowStoredValues() {
 void TCustomIPAddressControl::TakeOverEntry() {
     const auto shown = FEntry->Address();
     for (std::size_t i = 0; i < shown.size(); ++i)
-        FFields[i].SetDigit(shown[i]);
+        FFields[i].setDigit(shown[i]);
 }
 
 void TCustomIPAddressControl::FitToFont() {

@@ -18,9 +18,9 @@ class IPAddressEntry;
 class TIPAddrRange {
 public:
     std::uint8_t LowerLimit() const { return FLowerLimit; }
-    void SetLowerLimit(std::uint8_t value) { FLowerLimit = value; }
+    void setLowerLimit(std::uint8_t value) { FLowerLimit = value; }
     std::uint8_t UpperLimit() const { return FUpperLimit; }
-    void SetUpperLimit(std::uint8_t value) { FUpperLimit = value; }
+    void setUpperLimit(std::uint8_t value) { FUpperLimit = value; }
 
 private:
     std::uint8_t FLowerLimit = 0;
@@ -36,7 +36,7 @@ public:
     const TIPAddrRange& Range() const { return FRange; }
     // No check and no effect on what the entry shows.
     int Digit() const { return FDigit; }
-    void SetDigit(int value) { FDigit = value; }
+    void setDigit(int value) { FDigit = value; }
     // 0 is the leftmost, most significant part.
     int AddrID() const { return FAddrID; }
 
@@ -63,44 +63,44 @@ public:
     // without a handler it stores 255 and throws ERangeError. Either way the entry then
     // shows all four stored values, unless the throw ended the write.
     int Field0() const { return FFields[0].Digit(); }
-    void SetField0(int value) { SetField(0, value); }
+    void setField0(int value) { SetField(0, value); }
     int Field1() const { return FFields[1].Digit(); }
-    void SetField1(int value) { SetField(1, value); }
+    void setField1(int value) { SetField(1, value); }
     int Field2() const { return FFields[2].Digit(); }
-    void SetField2(int value) { SetField(2, value); }
+    void setField2(int value) { SetField(2, value); }
     int Field3() const { return FFields[3].Digit(); }
-    void SetField3(int value) { SetField(3, value); }
+    void setField3(int value) { SetField(3, value); }
 
     // Reading gives the field's own range; writing copies the limits and confines the box.
     TIPAddrRange& RangeField0() { return FFields[0].Range(); }
-    void SetRangeField0(const TIPAddrRange& value) { AssignRange(0, value); }
+    void setRangeField0(const TIPAddrRange& value) { AssignRange(0, value); }
     TIPAddrRange& RangeFiled1() { return FFields[1].Range(); }
-    void SetRangeFiled1(const TIPAddrRange& value) { AssignRange(1, value); }
+    void setRangeFiled1(const TIPAddrRange& value) { AssignRange(1, value); }
     TIPAddrRange& RangeField2() { return FFields[2].Range(); }
-    void SetRangeField2(const TIPAddrRange& value) { AssignRange(2, value); }
+    void setRangeField2(const TIPAddrRange& value) { AssignRange(2, value); }
     TIPAddrRange& RangeFiled3() { return FFields[3].Range(); }
-    void SetRangeFiled3(const TIPAddrRange& value) { AssignRange(3, value); }
+    void setRangeFiled3(const TIPAddrRange& value) { AssignRange(3, value); }
 
     // The empty text when the entry is blank. Otherwise the stored values, which first take
     // over what the boxes show when they differ (an empty box as 0).
     QString IPAddress();
     // Never throws: text that is not an address leaves the entry blank, and the parts read
     // before the failure keep their new stored values.
-    void SetIPAddress(const QString& value);
+    void setIPAddress(const QString& value);
 
     // Writing true empties the boxes and keeps the stored values; writing false does nothing.
     bool IsBlank() const;
-    void SetIsBlank(bool value);
+    void setIsBlank(bool value);
     // The boxes (an empty one as 0) differ from the stored values.
     bool Modified() const;
 
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool value);
+    void setAutoSize(bool value);
     // Background of the boxes.
     QColor Color() const { return FColor; }
-    void SetColor(const QColor& value);
+    void setColor(const QColor& value);
     bool TabStop() const;
-    void SetTabStop(bool value);
+    void setTabStop(bool value);
 
     TNotifyEvent OnChange;
     TNotifyEvent OnEnter;
@@ -130,14 +130,14 @@ private:
 // The control that windows place; Qt's property system sees its values.
 class TIPAddressControl : public TCustomIPAddressControl {
     Q_OBJECT
-    Q_PROPERTY(int Field0 READ Field0 WRITE SetField0)
-    Q_PROPERTY(int Field1 READ Field1 WRITE SetField1)
-    Q_PROPERTY(int Field2 READ Field2 WRITE SetField2)
-    Q_PROPERTY(int Field3 READ Field3 WRITE SetField3)
-    Q_PROPERTY(QString IPAddress READ IPAddress WRITE SetIPAddress)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(int Field0 READ Field0 WRITE setField0)
+    Q_PROPERTY(int Field1 READ Field1 WRITE setField1)
+    Q_PROPERTY(int Field2 READ Field2 WRITE setField2)
+    Q_PROPERTY(int Field3 READ Field3 WRITE setField3)
+    Q_PROPERTY(QString IPAddress READ IPAddress WRITE setIPAddress)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
 
 public:
     using TCustomIPAddressControl::TCustomIPAddressControl;

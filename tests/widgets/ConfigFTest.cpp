@@ -206,7 +206,7 @@ TEST_F(ConfigF, CancelAndTheCloseBoxWriteNothing) {
         SCOPED_TRACE(row.name);
         TConfigF dialog(&owner, card);
         const int result = Exec(dialog, [&] {
-            dialog.IP_Edit->SetIPAddress(QStringLiteral("10.9.9.9"));
+            dialog.IP_Edit->setIPAddress(QStringLiteral("10.9.9.9"));
             dialog.HN_Edit->setText(QStringLiteral("other"));
             dialog.change_password_CB->click();
             row.end(dialog);

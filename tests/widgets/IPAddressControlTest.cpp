@@ -102,8 +102,8 @@ TEST(IPAddressControl, WritingTheText) {
         SCOPED_TRACE(row.name);
         TIPAddressControl control;
         if (!row.before.isEmpty())
-            control.SetIPAddress(row.before);
-        EXPECT_NO_THROW(control.SetIPAddress(row.text));
+            control.setIPAddress(row.before);
+        EXPECT_NO_THROW(control.setIPAddress(row.text));
         EXPECT_EQ(control.IsBlank(), row.address.isEmpty());
         EXPECT_EQ(Stored(control), row.stored);
         EXPECT_EQ(control.IPAddress(), row.address);
@@ -114,7 +114,7 @@ TEST(IPAddressControl, OutOfRangeTextWithAHandlerIsStored) {
     TIPAddressControl control;
     std::vector<RangeErrorCall> calls;
     control.OnRangeError = RecordInto(calls);
-    control.SetIPAddress(QStringLiteral("300.1.1.1"));
+    control.setIPAddress(QStringLiteral("300.1.1.1"));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].sender, &control);
     EXPECT_EQ(calls[0].range, &control.RangeField0());
@@ -136,18 +136,18 @@ TEST(IPAddressControl, FieldOutOfRangeWithoutAHandlerThrowsAndKeepsTheEntry) {
         const char* message;
     };
     const Row rows[] = {
-        {"256 in field 2", &TCustomIPAddressControl::SetField2, 256,
+        {"256 in field 2", &TCustomIPAddressControl::setField2, 256,
          &TCustomIPAddressControl::Field2, "$100 liegt nicht im gültigen Bereich zwischen $0..$FF"},
-        {"300 in field 0", &TCustomIPAddressControl::SetField0, 300,
+        {"300 in field 0", &TCustomIPAddressControl::setField0, 300,
          &TCustomIPAddressControl::Field0, "$12C liegt nicht im gültigen Bereich zwischen $0..$FF"},
-        {"a negative value as its 32-bit pattern", &TCustomIPAddressControl::SetField3, -1,
+        {"a negative value as its 32-bit pattern", &TCustomIPAddressControl::setField3, -1,
          &TCustomIPAddressControl::Field3,
          "$FFFFFFFF liegt nicht im gültigen Bereich zwischen $0..$FF"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TIPAddressControl control;
-        control.SetIPAddress(QStringLiteral("10.1.2.3"));
+        control.setIPAddress(QStringLiteral("10.1.2.3"));
         try {
             (control.*row.set)(row.value);
             ADD_FAILURE() << "no ERangeError";
@@ -162,9 +162,9 @@ TEST(IPAddressControl, FieldOutOfRangeWithoutAHandlerThrowsAndKeepsTheEntry) {
 TEST(IPAddressControl, AssignedRangeChecksAndConfinesOneField) {
     TIPAddressControl control;
     TIPAddrRange teens;
-    teens.SetLowerLimit(10);
-    teens.SetUpperLimit(20);
-    control.SetRangeFiled3(teens);
+    teens.setLowerLimit(10);
+    teens.setUpperLimit(20);
+    control.setRangeFiled3(teens);
     EXPECT_EQ(control.RangeFiled3().LowerLimit(), 10);
     EXPECT_EQ(control.RangeFiled3().UpperLimit(), 20);
     EXPECT_NE(&control.RangeFiled3(), &teens);
@@ -173,13 +173,13 @@ TEST(IPAddressControl, AssignedRangeChecksAndConfinesOneField) {
         EXPECT_EQ(other->LowerLimit(), 0);
         EXPECT_EQ(other->UpperLimit(), 255);
     }
-    EXPECT_THROW(control.SetField3(5), ERangeError);
+    EXPECT_THROW(control.setField3(5), ERangeError);
 
     std::vector<RangeErrorCall> calls;
     control.OnRangeError = RecordInto(calls);
-    control.SetField2(200);
+    control.setField2(200);
     EXPECT_TRUE(calls.empty());
-    control.SetField3(5);
+    control.setField3(5);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].field, 4);
     EXPECT_EQ(calls[0].value, 5);
@@ -193,8 +193,8 @@ TEST(IPAddressControl, AssignedRangeChecksAndConfinesOneField) {
 
 TEST(IPAddressControl, LimitsChangedInPlaceCheckButDoNotConfine) {
     TIPAddressControl control;
-    control.RangeField0().SetUpperLimit(100);
-    EXPECT_THROW(control.SetField0(150), ERangeError);
+    control.RangeField0().setUpperLimit(100);
+    EXPECT_THROW(control.setField0(150), ERangeError);
     ASSERT_TRUE(ShowActive(control));
     Box(control, 0)->setFocus();
     Type(QStringLiteral("200"));
@@ -203,24 +203,24 @@ TEST(IPAddressControl, LimitsChangedInPlaceCheckButDoNotConfine) {
 
 TEST(IPAddressControl, FieldSetToItsOwnValueShowsABlankEntry) {
     TIPAddressControl control;
-    control.SetIPAddress(QStringLiteral("10.1.2.3"));
+    control.setIPAddress(QStringLiteral("10.1.2.3"));
     int changes = 0;
     control.OnChange = [&](QObject*) { ++changes; };
-    control.SetField1(1);
+    control.setField1(1);
     EXPECT_EQ(changes, 0) << "an unchanged value on a shown entry does nothing";
-    control.SetIsBlank(true);
-    control.SetField1(1);
+    control.setIsBlank(true);
+    control.setField1(1);
     EXPECT_EQ(Shown(control), (QStringList{"10", "1", "2", "3"}));
 }
 
 TEST(IPAddressControl, IsBlankWritesOnlyTrue) {
     TIPAddressControl control;
-    control.SetIsBlank(false);
+    control.setIsBlank(false);
     EXPECT_TRUE(control.IsBlank());
-    control.SetIPAddress(QStringLiteral("10.1.2.3"));
-    control.SetIsBlank(false);
+    control.setIPAddress(QStringLiteral("10.1.2.3"));
+    control.setIsBlank(false);
     EXPECT_FALSE(control.IsBlank());
-    control.SetIsBlank(true);
+    control.setIsBlank(true);
     EXPECT_TRUE(control.IsBlank());
     EXPECT_EQ(Stored(control), (Values{10, 1, 2, 3}));
 }
@@ -257,7 +257,7 @@ TEST(IPAddressControl, Typing) {
 
 TEST(IPAddressControl, TypingIsTakenOverFieldByField) {
     TIPAddressControl control;
-    control.SetIPAddress(QStringLiteral("9.9.9.9"));
+    control.setIPAddress(QStringLiteral("9.9.9.9"));
     ASSERT_TRUE(ShowActive(control));
     Box(control, 0)->setFocus();
     Box(control, 0)->selectAll();
@@ -272,7 +272,7 @@ TEST(IPAddressControl, TypingIsTakenOverFieldByField) {
 
 TEST(IPAddressControl, EmptiedBoxesReadAsZero) {
     TIPAddressControl control;
-    control.SetIPAddress(QStringLiteral("10.1.2.3"));
+    control.setIPAddress(QStringLiteral("10.1.2.3"));
     ASSERT_TRUE(ShowActive(control));
     Box(control, 3)->setFocus();
     Box(control, 3)->end(false);
@@ -300,7 +300,7 @@ TEST(IPAddressControl, NotifiesChangeAndFocusWithItselfAsSender) {
     control->OnEnter = note("enter");
     control->OnExit = note("exit");
 
-    control->SetIPAddress(QStringLiteral("10.1.2.3"));
+    control->setIPAddress(QStringLiteral("10.1.2.3"));
     ASSERT_FALSE(events.empty());
     for (const auto& event : events)
         EXPECT_EQ(event, std::make_pair(QStringLiteral("change"), static_cast<QObject*>(control)));
@@ -337,10 +337,10 @@ TEST(IPAddressControl, FitsItsSizeToTheFont) {
     EXPECT_EQ(control.size(), fitted);
     EXPECT_EQ(resized, std::vector<QSize>{fitted});
 
-    control.SetAutoSize(true);
+    control.setAutoSize(true);
     EXPECT_EQ(control.minimumHeight(), fitted.height());
     EXPECT_EQ(control.maximumHeight(), fitted.height());
-    control.SetAutoSize(false);
+    control.setAutoSize(false);
     control.resize(200, 40);
     EXPECT_EQ(control.size(), QSize(200, 40));
 }
