@@ -3,10 +3,9 @@
 // wire encoding; any datagram the simulator accepts as a command is exactly the command the
 // program would build from what it read.
 
-#include "Require.h"
-
 #include "ConfigureCommand.h"
 #include "ConfigureRequest.h"
+#include "Require.h"
 #include "WireEncoding.h"
 
 #include <array>

@@ -73,7 +73,7 @@ long ResidentKilobytes() {
     return -1;
 }
 
-class LabTest : public ::testing::Test {
+class StressTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (LabVariable("NETLAB_PC").empty())
@@ -116,7 +116,7 @@ protected:
 
 // Card namespace 1: ten cards answering between 300 and 750 ms after the request, in the middle
 // of the flood. Card namespace 2: the stray host.
-TEST_F(LabTest, FloodOfStrayDatagramsAlongsideTenCards) {
+TEST_F(StressTest, FloodOfStrayDatagramsAlongsideTenCards) {
     constexpr int FLOOD = 10000;
     const auto cards = StartCards(1, 10, seconds(60), {"--delay-ms", "300", "--interval-ms", "50"});
     LabProcess flood(LabVariable("NETLAB_CARD2"), NORVANE_FLOOD_SENDER,
@@ -139,7 +139,7 @@ TEST_F(LabTest, FloodOfStrayDatagramsAlongsideTenCards) {
 
 // Card namespace 1: 254 cards answering in one burst; the window stalls 500 ms at its first
 // event point, so the burst waits in the socket's buffer.
-TEST_F(LabTest, BurstOfTwoHundredFiftyFourCardsListedInEveryScan) {
+TEST_F(StressTest, BurstOfTwoHundredFiftyFourCardsListedInEveryScan) {
     constexpr int SCANS = 20;
     const auto cards = StartCards(1, 254, seconds(180));
     window.first_events_stall = milliseconds(500);
@@ -157,7 +157,7 @@ TEST_F(LabTest, BurstOfTwoHundredFiftyFourCardsListedInEveryScan) {
 }
 
 // Card namespace 1: 1000 cards answering in one burst.
-TEST_F(LabTest, ThousandCardsFillTheTableAndTheScanEndsOnSilence) {
+TEST_F(StressTest, ThousandCardsFillTheTableAndTheScanEndsOnSilence) {
     const auto cards = StartCards(1, 1000, seconds(60));
 
     const std::size_t n = window.RunOneScan();
@@ -178,7 +178,7 @@ TEST_F(LabTest, ThousandCardsFillTheTableAndTheScanEndsOnSilence) {
 }
 
 // Card namespace 1: ten cards. Scans and configure cycles alternate in this one process.
-TEST_F(LabTest, HundredScansAndConfigureCyclesKeepDescriptorsAndMemory) {
+TEST_F(StressTest, HundredScansAndConfigureCyclesKeepDescriptorsAndMemory) {
     constexpr int ROUNDS = 100;
     constexpr long RSS_SLACK_KB = 1024;
     const auto cards = StartCards(1, 10, seconds(1200));

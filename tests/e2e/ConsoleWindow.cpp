@@ -1,0 +1,55 @@
+#include "ConsoleWindow.h"
+
+#include "ConfigureCycle.h"
+
+namespace norvane::e2e {
+
+std::string Token(std::u16string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string token;
+    for (char16_t unit : text) {
+        if (unit > 0x20 && unit < 0x7F && unit != '|' && unit != '\\') {
+            token += static_cast<char>(unit);
+            continue;
+        }
+        token += unit <= 0xFF ? "\\x" : "\\u";
+        for (int shift = unit <= 0xFF ? 4 : 12; shift >= 0; shift -= 4)
+            token += HEX[unit >> shift & 0xF];
+    }
+    return token;
+}
+
+void ConsoleWindow::SelectCell(int column, int row) {
+    // As the main window's handler does for a row that shows a card.
+    selected_ = std::to_string(column) + "," + std::to_string(row);
+    edit_visible_ = view_visible_ = true;
+}
+
+void ConsoleWindow::Pause(int ms) {
+    out_ << "pause: " << ms << '\n';
+    norvane::Pause(ms);
+}
+
+void ConsoleWindow::Scan() {
+    if (on_scan)
+        on_scan();
+}
+
+void ConsoleWindow::PrintGrid() const {
+    for (int row = 1; row < row_count_; ++row) {
+        out_ << "row " << row << ":";
+        for (int column = 0; column < 7; ++column) {
+            const auto cell = cells_.find({column, row});
+            out_ << (column == 0 ? " " : "|") << (cell == cells_.end() ? "" : Token(cell->second));
+        }
+        out_ << '\n';
+    }
+}
+
+void ConsoleWindow::PrintState() const {
+    out_ << "window: " << (scan_visible_ && !timer_on_ ? "idle" : "busy")
+         << " selected=" << selected_ << " edit=" << (edit_visible_ ? "shown" : "hidden")
+         << " view=" << (view_visible_ ? "shown" : "hidden") << '\n';
+}
+
+} // namespace norvane::e2e

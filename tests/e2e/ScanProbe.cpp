@@ -1,0 +1,145 @@
+// Runs the program's scan or configure cycle over the real network and prints what the window
+// would show, for the end-to-end tests. Passwords come from files and are never printed.
+#include "ConfigureCommand.h"
+#include "ConfigureCycle.h"
+#include "ConsoleWindow.h"
+#include "NetworkNamespace.h"
+#include "ScanCycle.h"
+#include "WireEncoding.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+
+using namespace norvane;
+
+namespace {
+
+const char* const USAGE =
+    "Usage: scan_probe scan\n"
+    "       scan_probe configure --mac MAC [--password-file F] [--new-password-file F]\n"
+    "                  [--ip A] [--sn A] [--gw A] [--dhcp ON|OFF] [--hn TEXT] [--dns1 A]"
+    " [--dns2 A]\n";
+
+std::u16string Wide(const std::string& text) {
+    return DecodeWire({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::u16string ReadSecret(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read '" + path + "'");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (text.ends_with('\n'))
+        text.pop_back();
+    return Wide(text);
+}
+
+void PrintEntries(const DeviceTable& devices, std::size_t count) {
+    const std::pair<const char*, std::u16string Anybus::*> fields[] = {
+        {"protocol_version", &Anybus::protocol_version},
+        {"fb_type", &Anybus::fb_type},
+        {"module_version", &Anybus::module_version},
+        {"mac", &Anybus::mac},
+        {"ip", &Anybus::ip},
+        {"sn", &Anybus::sn},
+        {"gw", &Anybus::gw},
+        {"dhcp", &Anybus::dhcp},
+        {"pswd", &Anybus::pswd},
+        {"hn", &Anybus::hn},
+        {"dns1", &Anybus::dns1},
+        {"dns2", &Anybus::dns2},
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        std::cout << "entry " << i << ": reply_length=" << devices[i].reply.size();
+        for (const auto& [name, field] : fields)
+            std::cout << ' ' << name << '=' << e2e::Token(devices[i].*field);
+        std::cout << "\nreply " << i << ": " << e2e::Token(devices[i].reply) << '\n';
+    }
+}
+
+// The system's network, saying which addresses it lists.
+Network ReportingNetwork() {
+    Network network = SystemNetwork();
+    network.list_local_addresses = [list = network.list_local_addresses] {
+        const std::vector<std::string> addresses = list();
+        std::cout << "addresses:";
+        for (const std::string& address : addresses)
+            std::cout << ' ' << address;
+        std::cout << '\n';
+        return addresses;
+    };
+    return network;
+}
+
+Anybus EditedEntry(const std::map<std::string, std::string>& options) {
+    const std::pair<const char*, std::u16string Anybus::*> texts[] = {
+        {"--mac", &Anybus::mac},   {"--ip", &Anybus::ip},     {"--sn", &Anybus::sn},
+        {"--gw", &Anybus::gw},     {"--dhcp", &Anybus::dhcp}, {"--hn", &Anybus::hn},
+        {"--dns1", &Anybus::dns1}, {"--dns2", &Anybus::dns2},
+    };
+    Anybus entry;
+    for (const auto& [name, field] : texts)
+        if (const auto found = options.find(name); found != options.end())
+            entry.*field = Wide(found->second);
+    if (const auto found = options.find("--password-file"); found != options.end())
+        entry.pswd = ReadSecret(found->second);
+    if (const auto found = options.find("--new-password-file"); found != options.end()) {
+        entry.change_password = true;
+        entry.new_password = ReadSecret(found->second);
+    }
+    return entry;
+}
+
+int Run(int argc, char* argv[]) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    std::map<std::string, std::string> options;
+    for (int i = 2; i + 1 < argc; i += 2)
+        options[argv[i]] = argv[i + 1];
+    if ((mode != "scan" && mode != "configure") || argc % 2 != 0) {
+        std::cerr << USAGE;
+        return 2;
+    }
+    if (!cardsim::InLabNetworkNamespace()) {
+        std::cerr << "scan_probe: refusing to broadcast from the machine's own network namespace\n";
+        return 1;
+    }
+    const Network network = ReportingNetwork();
+    e2e::ConsoleWindow window(std::cout);
+    DeviceTable devices;
+    window.on_scan = [&] {
+        const std::size_t count = RunScan(window, devices, network);
+        std::cout << "scan: cards=" << count << '\n';
+        window.PrintGrid();
+        PrintEntries(devices, count);
+    };
+    try {
+        if (mode == "scan") {
+            window.Scan();
+        } else {
+            const Anybus entry = EditedEntry(options);
+            std::cout << "command: length=" << EncodeWire(BuildConfigureCommand(entry)).size()
+                      << '\n';
+            RunConfigureCycle(window, entry, network);
+        }
+    } catch (const TransportError& error) {
+        std::cout << "error: " << error.what() << '\n';
+        window.PrintState();
+        return 3;
+    }
+    window.PrintState();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "scan_probe: " << error.what() << '\n';
+        return 2;
+    }
+}

@@ -1,0 +1,85 @@
+# shellcheck shell=bash
+# Shared by the end-to-end test scripts, which scripts/netlab runs in the lab's pc namespace.
+set -euo pipefail
+: "${CARDSIM:?}" "${SCAN_PROBE:?}" "${NETLAB_TMP:?run me through scripts/netlab}"
+
+WORK=$NETLAB_TMP
+declare -A CARD_PIDS=()
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_card NAME NAMESPACE [norvane-cardsim option]...: starts a simulator logging to
+# $WORK/NAME.log and returns once its socket is bound.
+start_card() {
+    local name=$1 namespace=$2 tries
+    shift 2
+    ip netns exec "$namespace" "$CARDSIM" --log "$WORK/$name.log" \
+        --ready-file "$WORK/$name.ready" --lifetime-ms 80000 "$@" 2>"$WORK/$name.err" &
+    CARD_PIDS[$name]=$!
+    for ((tries = 0; tries < 200; tries++)); do
+        [[ -e $WORK/$name.ready ]] && return 0
+        kill -0 "${CARD_PIDS[$name]}" 2>/dev/null ||
+            fail "card $name did not start: $(cat "$WORK/$name.err")"
+        sleep 0.05
+    done
+    fail "card $name was not ready within 10 s"
+}
+
+# Stops the simulators this script started, by their process ids.
+stop_cards() {
+    local name
+    for name in "${!CARD_PIDS[@]}"; do
+        kill -TERM "${CARD_PIDS[$name]}" 2>/dev/null || true
+        wait "${CARD_PIDS[$name]}" 2>/dev/null || true
+        rm -f "$WORK/$name.ready"
+    done
+    CARD_PIDS=()
+}
+trap stop_cards EXIT
+
+# wait_for_line FILE REGEX: waits, up to 5 s, until a line of FILE matches REGEX (extended).
+wait_for_line() {
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        grep -Eq -- "$2" "$1" && return 0
+        sleep 0.05
+    done
+    fail "$1 has no line matching $2 after 5 s"$'\n'"--- it holds:"$'\n'"$(cat "$1")"
+}
+
+# probe ARG...: runs the scan probe, its output in $WORK/probe.out; fails unless it exits 0.
+probe() {
+    "$SCAN_PROBE" "$@" >"$WORK/probe.out" 2>"$WORK/probe.err" ||
+        fail "scan_probe $* exited $?: $(cat "$WORK/probe.out" "$WORK/probe.err")"
+}
+
+# expect_line FILE LINE: FILE has LINE, whole.
+expect_line() {
+    grep -Fxq -- "$2" "$1" || fail "$1 lacks the line: $2"$'\n'"--- it holds:"$'\n'"$(cat "$1")"
+}
+
+# expect_count FILE REGEX N: exactly N lines of FILE match REGEX (extended).
+expect_count() {
+    local found
+    found=$(grep -Ec -- "$2" "$1" || true)
+    ((found == $3)) ||
+        fail "$1 has $found lines matching $2, not $3"$'\n'"--- it holds:"$'\n'"$(cat "$1")"
+}
+
+# expect_contains FILE TEXT: TEXT occurs in FILE.
+expect_contains() {
+    grep -Fq -- "$2" "$1" || fail "$1 lacks: $2"
+}
+
+# expect_absent FILE TEXT: TEXT occurs nowhere in FILE.
+expect_absent() {
+    ! grep -Fq -- "$2" "$1" || fail "$1 shows $2"
+}
+
+# The grid row of a card that the simulator describes with its defaults and these values.
+default_row() { # ROW IP MAC
+    echo "row $1: $2|255.255.255.0|0.0.0.0|OFF|1.00|Simulated|$3"
+}

@@ -1,0 +1,101 @@
+#include "Simulator.h"
+
+#include "Constants.h"
+#include "DatagramText.h"
+
+#include <algorithm>
+
+namespace norvane::cardsim {
+namespace {
+
+std::string Text(std::u16string_view text) {
+    const Bytes bytes = EncodeWire(text);
+    return EscapeBytes(bytes);
+}
+
+std::string Endpoint(const Peer& peer) {
+    return peer.address + ":" + std::to_string(peer.port);
+}
+
+const char* OutcomeName(ConfigureOutcome outcome) {
+    switch (outcome) {
+    case ConfigureOutcome::Applied:
+        return "applied";
+    case ConfigureOutcome::WrongPassword:
+        return "wrong-password";
+    case ConfigureOutcome::NotAddressed:
+        break;
+    }
+    return "not-addressed";
+}
+
+} // namespace
+
+Simulator::Simulator(SimulatorOptions options, LogLine log)
+    : options_(std::move(options)), log_(std::move(log)) {}
+
+std::vector<Outgoing> Simulator::Receive(std::span<const std::uint8_t> datagram, const Peer& from,
+                                         const std::string& destination) {
+    log_("recv from=" + Endpoint(from) + " to=" + destination + ":" +
+         std::to_string(DISCOVERY_PORT) + " len=" + std::to_string(datagram.size()) +
+         " data=" + DescribeDatagram(datagram));
+    if (options_.listen_only)
+        return {};
+    const Bytes request = EncodeWire(SCAN_REQUEST);
+    if (std::ranges::equal(datagram, request))
+        return AnswerScan(from);
+    Configure(datagram);
+    return {};
+}
+
+std::vector<Outgoing> Simulator::AnswerScan(const Peer& from) {
+    const Peer to = options_.reply_style == ReplyStyle::Unicast
+                        ? from
+                        : Peer{std::string(BROADCAST_ADDRESS), from.port};
+    std::vector<Outgoing> replies;
+    if (!options_.raw_replies.empty()) {
+        const std::size_t k = std::min(scans_answered_, options_.raw_replies.size() - 1);
+        replies.push_back(
+            {options_.delay_ms, options_.raw_replies[k], to, "raw reply " + std::to_string(k + 1)});
+    }
+    for (const Card& card : options_.cards) {
+        const int due = options_.delay_ms + static_cast<int>(replies.size()) * options_.interval_ms;
+        replies.push_back({due, EncodeWire(BuildScanReply(card)), to, Text(card.mac)});
+    }
+    ++scans_answered_;
+    return replies;
+}
+
+void Simulator::Configure(std::span<const std::uint8_t> datagram) {
+    const std::u16string text = DecodeWire(datagram);
+    if (!text.starts_with(u"Configure: "))
+        return;
+    const std::optional<ConfigureRequest> request = ReadConfigureCommand(text);
+    if (!request) {
+        log_("configure outcome=malformed");
+        return;
+    }
+    const std::string prefix = "configure mac=" + Text(request->mac) + " outcome=";
+    if (options_.cards.empty() || options_.ignore_configure) {
+        log_(prefix + "ignored");
+        return;
+    }
+    for (Card& card : options_.cards) {
+        const ConfigureOutcome outcome = ApplyConfigure(card, *request);
+        if (outcome != ConfigureOutcome::NotAddressed) {
+            log_(prefix + OutcomeName(outcome));
+            return;
+        }
+    }
+    log_(prefix + OutcomeName(ConfigureOutcome::NotAddressed));
+}
+
+void Simulator::Sent(const Outgoing& reply, const std::string& error) {
+    std::string line = (error.empty() ? "send to=" : "send-failed to=") + Endpoint(reply.to) +
+                       " len=" + std::to_string(reply.bytes.size()) + " from=" + reply.sender;
+    if (!error.empty())
+        line += " error=" + error;
+    log_(line);
+}
+
+} // namespace norvane::cardsim
