@@ -16,9 +16,14 @@
 #include <string>
 #include <vector>
 
-namespace norvane::lab {
+namespace norvane::e2e {
 namespace {
 
+using lab::Collection;
+using lab::LabProcess;
+using lab::LabVariable;
+using lab::LabWindow;
+using lab::ObservedNetwork;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
@@ -88,10 +93,11 @@ protected:
     std::unique_ptr<LabProcess> StartCards(int card, int count, milliseconds lifetime,
                                            std::vector<std::string> options = {}) const {
         const std::string name = "cards" + std::to_string(card);
+        const std::u16string first_mac = Mac(0);
         options.insert(options.end(),
-                       {"--mac", "02-00-00-00-10-00", "--count", std::to_string(count),
-                        "--lifetime-ms", std::to_string(lifetime.count()), "--log",
-                        LabFile(name + ".log"), "--ready-file", LabFile(name + ".ready")});
+                       {"--mac", std::string(first_mac.begin(), first_mac.end()), "--count",
+                        std::to_string(count), "--lifetime-ms", std::to_string(lifetime.count()),
+                        "--log", LabFile(name + ".log"), "--ready-file", LabFile(name + ".ready")});
         return std::make_unique<LabProcess>(
             LabVariable(("NETLAB_CARD" + std::to_string(card)).c_str()), NORVANE_CARDSIM, options,
             LabFile(name + ".ready"));
@@ -209,4 +215,4 @@ TEST_F(StressTest, HundredScansAndConfigureCyclesKeepDescriptorsAndMemory) {
 }
 
 } // namespace
-} // namespace norvane::lab
+} // namespace norvane::e2e
