@@ -1,9 +1,9 @@
 // Shows the spin edit at its default size and larger, in the program's font. Given a file
 // name, it saves a screenshot of its window there, taken from the display, and quits.
 #include "Orvspinedit.h"
+#include "ProgramFont.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -26,11 +26,7 @@ TOrvSpinEdit* AddRow(QWidget& window, int top, const QString& caption, QRect geo
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (QFontDatabase::addApplicationFont("/usr/share/wine/fonts/tahoma.ttf") >= 0) {
-        QFont tahoma("Tahoma");
-        tahoma.setPixelSize(11);
-        QApplication::setFont(tahoma);
-    }
+    QApplication::setFont(norvane::ProgramFont());
 
     QWidget window;
     window.setWindowTitle("TOrvSpinEdit");

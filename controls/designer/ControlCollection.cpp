@@ -1,6 +1,7 @@
 #include "ControlCollection.h"
 
 #include "ControlPlugin.h"
+#include "IPAddressControl.h"
 #include "Orvspinedit.h"
 
 ControlCollection::ControlCollection(QObject* parent) : QObject(parent) {
@@ -8,5 +9,8 @@ ControlCollection::ControlCollection(QObject* parent) : QObject(parent) {
         new ControlPlugin(
             "TOrvSpinEdit", "Orvspinedit.h", [](QWidget* form) { return new TOrvSpinEdit(form); },
             this),
+        new ControlPlugin(
+            "TIPAddressControl", "IPAddressControl.h",
+            [](QWidget* form) { return new TIPAddressControl(form); }, this),
     };
 }

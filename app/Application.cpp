@@ -1,0 +1,28 @@
+#include "Application.h"
+
+#include <QMessageBox>
+#include <stdexcept>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Norvane"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+void Application::ShowException(std::exception_ptr error) {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        message = QString::fromLocal8Bit(known.what());
+    } catch (...) {
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+}

@@ -1,0 +1,181 @@
+#include "Config_Form.h"
+
+#include "IPAddressControl.h"
+#include "ProgramFont.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int RESULT_OK = 1;
+constexpr int RESULT_CANCEL = 2;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name, int left, int top, int width,
+              const QString& caption) {
+    return Place(new QLabel(caption, parent), name, left, top, width, 13);
+}
+
+// The form's own values stand until the record's text replaces them, so a text with fewer
+// than four parts shows the rest of 1.2.3.4.
+TIPAddressControl* AddressEntry(QWidget* parent, const char* name, int left, int top) {
+    auto* entry = Place(new TIPAddressControl(parent), name, left, top, 248, 21);
+    entry->setIPAddress(QStringLiteral("1.2.3.4"));
+    return entry;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, int top, bool masked) {
+    auto* edit = Place(new QLineEdit(parent), name, 100, top, 230, 21);
+    if (masked) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    }
+    return edit;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Base, colour);
+    widget->setPalette(colours);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, int left, const QString& caption) {
+    auto* button = Place(new QPushButton(caption, parent), name, left, 313, 75, 25);
+    // Neither button is the dialog's default: Enter means nothing dialog-wide.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TConfigF::TConfigF(QWidget* AOwner, norvane::Anybus& record)
+    : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      record_(record) {
+    setObjectName(QStringLiteral("ConfigF"));
+    setWindowTitle(QStringLiteral("Configure IP Address"));
+    // Children are born with the font, so the address entries keep the form's size.
+    setFont(norvane::ProgramFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setFixedSize(514, 362);
+
+    Label9 = Label(this, "Label9", 18, 16, 68, QStringLiteral("MAC Address:"));
+    mac_Edit = Label(this, "mac_Edit", 104, 16, 106, QString());
+    QFont bold = font();
+    bold.setBold(true);
+    mac_Edit->setFont(bold);
+
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("Ethernet Configuration"), this), "GroupBox1", 4,
+                      42, 506, 265);
+    Label1 = Label(GroupBox1, "Label1", 8, 22, 59, QStringLiteral("IP Address: "));
+    IP_Edit = AddressEntry(GroupBox1, "IP_Edit", 100, 20);
+    Label2 = Label(GroupBox1, "Label2", 8, 52, 65, QStringLiteral("Subnet Mask:"));
+    SN_Edit = AddressEntry(GroupBox1, "SN_Edit", 100, 50);
+    Label3 = Label(GroupBox1, "Label3", 8, 82, 85, QStringLiteral("Default Gateway:"));
+    GW_Edit = AddressEntry(GroupBox1, "GW_Edit", 100, 80);
+    Label4 = Label(GroupBox1, "Label4", 8, 112, 63, QStringLiteral("Primary DNS:"));
+    DNS1_Edit = AddressEntry(GroupBox1, "DNS1_Edit", 100, 113);
+    Label5 = Label(GroupBox1, "Label5", 8, 142, 78, QStringLiteral("Secondary DNS:"));
+    DNS2_Edit = AddressEntry(GroupBox1, "DNS2_Edit", 100, 140);
+    Label6 = Label(GroupBox1, "Label6", 8, 172, 52, QStringLiteral("Hostname:"));
+    HN_Edit = Edit(GroupBox1, "HN_Edit", 173, false);
+    Label7 = Label(GroupBox1, "Label7", 8, 202, 50, QStringLiteral("Password:"));
+    PSWD_Edit = Edit(GroupBox1, "PSWD_Edit", 200, true);
+    Label8 = Label(GroupBox1, "Label8", 8, 232, 74, QStringLiteral("New Password:"));
+    new_password_Edit = Edit(GroupBox1, "new_password_Edit", 230, true);
+    SetBackground(new_password_Edit, palette().color(QPalette::Button));
+    new_password_Edit->setEnabled(false);
+
+    GroupBox2 =
+        Place(new QGroupBox(QStringLiteral("DHCP"), GroupBox1), "GroupBox2", 350, 20, 145, 81);
+    DHCP_ON_RB =
+        Place(new QRadioButton(QStringLiteral("On"), GroupBox2), "DHCP_ON_RB", 16, 28, 113, 17);
+    DHCP_OFF_RB =
+        Place(new QRadioButton(QStringLiteral("Off"), GroupBox2), "DHCP_OFF_RB", 16, 51, 113, 17);
+    change_password_CB = Place(new QCheckBox(QStringLiteral("Change Password"), GroupBox1),
+                               "change_password_CB", 350, 201, 113, 17);
+
+    OK_B = Button(this, "OK_B", 171, QStringLiteral("Set"));
+    Cancel_B = Button(this, "Cancel_B", 269, QStringLiteral("Cancel"));
+
+    QWidget* const tab_order[] = {
+        OK_B,      SN_Edit,           GW_Edit,    DNS1_Edit,   DNS2_Edit,          IP_Edit, HN_Edit,
+        PSWD_Edit, new_password_Edit, DHCP_ON_RB, DHCP_OFF_RB, change_password_CB, Cancel_B};
+    for (std::size_t i = 1; i < std::size(tab_order); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
+    // As on the original platform, the first stop holds the focus when the dialog opens.
+    OK_B->setFocus();
+
+    connect(OK_B, &QPushButton::clicked, this, &TConfigF::OK_BClick);
+    connect(Cancel_B, &QPushButton::clicked, this, &TConfigF::Cancel_BClick);
+    connect(change_password_CB, &QCheckBox::clicked, this, &TConfigF::change_password_CBClick);
+
+    Fill();
+}
+
+void TConfigF::reject() {
+    done(RESULT_CANCEL);
+}
+
+void TConfigF::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TConfigF::Fill() {
+    mac_Edit->setText(QString::fromStdU16String(record_.mac));
+    IP_Edit->setIPAddress(QString::fromStdU16String(record_.ip));
+    SN_Edit->setIPAddress(QString::fromStdU16String(record_.sn));
+    GW_Edit->setIPAddress(QString::fromStdU16String(record_.gw));
+    (record_.dhcp == u"ON" ? DHCP_ON_RB : DHCP_OFF_RB)->setChecked(true);
+    if (record_.pswd == u"OFF") {
+        // The card has no password, so none can be typed.
+        PSWD_Edit->setEnabled(false);
+        SetBackground(PSWD_Edit, palette().color(QPalette::Button));
+    }
+    HN_Edit->setText(QString::fromStdU16String(record_.hn));
+    DNS1_Edit->setIPAddress(QString::fromStdU16String(record_.dns1));
+    DNS2_Edit->setIPAddress(QString::fromStdU16String(record_.dns2));
+}
+
+void TConfigF::OK_BClick() {
+    record_.old_ip = record_.ip;
+    record_.ip = IP_Edit->IPAddress().toStdU16String();
+    record_.sn = SN_Edit->IPAddress().toStdU16String();
+    record_.gw = GW_Edit->IPAddress().toStdU16String();
+    record_.dhcp = DHCP_ON_RB->isChecked() ? u"ON" : u"OFF";
+    record_.pswd = PSWD_Edit->text().toStdU16String();
+    record_.hn = HN_Edit->text().toStdU16String();
+    record_.dns1 = DNS1_Edit->IPAddress().toStdU16String();
+    record_.dns2 = DNS2_Edit->IPAddress().toStdU16String();
+    record_.change_password = change_password_CB->isChecked();
+    if (record_.change_password)
+        record_.new_password = new_password_Edit->text().toStdU16String();
+    done(RESULT_OK);
+}
+
+void TConfigF::Cancel_BClick() {
+    done(RESULT_CANCEL);
+}
+
+void TConfigF::change_password_CBClick() {
+    const bool checked = change_password_CB->isChecked();
+    SetBackground(new_password_Edit,
+                  checked ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
+    new_password_Edit->setEnabled(checked);
+}

@@ -1,0 +1,598 @@
+#include "Config_Form.h"
+#include "ConfigureCommand.h"
+#include "CycleFakes.h"
+#include "Help_Form.h"
+#include "Main.h"
+#include "ModalScript.h"
+#include "StringGrid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace norvane {
+namespace {
+
+using testing::FakeNetwork;
+using testing::Log;
+using testing::ModalScript;
+using testing::Reply;
+
+const std::string LOCAL = "127.0.0.1";
+
+std::u16string Card(int number, std::u16string_view ip = u"192.0.2.10") {
+    const std::string digit = std::to_string(number);
+    return u"Protocol version = 1.1;FB type = EtherNet/IP;Module version = 3.02;MAC = "
+           u"02-00-00-00-00-0" +
+           std::u16string(digit.begin(), digit.end()) + u";IP = " + std::u16string(ip) +
+           u";SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF";
+}
+
+std::u16string Mac(int number) {
+    const std::string digit = std::to_string(number);
+    return u"02-00-00-00-00-0" + std::u16string(digit.begin(), digit.end());
+}
+
+// Passes everything to the scripted endpoint, after letting a test act at each wait.
+class HookedEndpoint : public UdpEndpoint {
+public:
+    HookedEndpoint(std::unique_ptr<UdpEndpoint> inner, std::function<void()>& before_wait)
+        : inner_(std::move(inner)), before_wait_(before_wait) {}
+
+    void SetBoundIP(const std::string& address) override { inner_->SetBoundIP(address); }
+    void Broadcast(std::u16string_view text, std::uint16_t port) override {
+        inner_->Broadcast(text, port);
+    }
+    Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
+        if (before_wait_)
+            before_wait_();
+        return inner_->ReceiveBuffer(buffer, timeout_ms);
+    }
+
+private:
+    std::unique_ptr<UdpEndpoint> inner_;
+    std::function<void()>& before_wait_;
+};
+
+class MainFTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildWindow(); }
+
+    void BuildWindow() {
+        Network scripted = network.AsNetwork();
+        window = std::make_unique<TMainF>(
+            Network{[this, scripted] {
+                        ++address_lookups;
+                        const QWindow* handle = window->windowHandle();
+                        on_screen_during_lookup = handle != nullptr && handle->isVisible();
+                        return scripted.list_local_addresses();
+                    },
+                    [this, scripted]() -> std::unique_ptr<UdpEndpoint> {
+                        return std::make_unique<HookedEndpoint>(scripted.create_endpoint(),
+                                                                before_wait);
+                    }},
+            [this](const QString& url) {
+                opened_urls.push_back(url);
+                return url_opens;
+            });
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(modals.unexpected.empty()) << "unexpected modal " << modals.unexpected[0];
+    }
+
+    // The replies that the next scan will hear on the one local address.
+    void CardsAnswer(std::initializer_list<std::u16string> replies) {
+        for (const std::u16string& reply : replies)
+            network.script[LOCAL].push_back(Reply(reply));
+    }
+
+    // Shows the window, which runs the first scan, and lets the screen settle.
+    void Open() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void ClickRow(int row) {
+        QWidget* cells = window->StringGrid1->viewport();
+        const QRect place =
+            window->StringGrid1->visualRect(window->StringGrid1->model()->index(row - 1, 0));
+        QTest::mouseClick(cells, Qt::LeftButton, {}, place.center());
+    }
+
+    // Runs `action` at the first point where the next scan lets events run.
+    static void DuringScan(std::function<void()> action) {
+        QTimer::singleShot(0, std::move(action));
+    }
+
+    bool Idle() const {
+        return !window->Scan_B->isHidden() && !window->status_Timer->isActive() &&
+               window->ProgressBar1->isHidden();
+    }
+
+    Log log;
+    FakeNetwork network{log, {LOCAL}};
+    std::function<void()> before_wait;
+    int address_lookups = 0;
+    bool on_screen_during_lookup = true;
+    std::vector<QString> opened_urls;
+    bool url_opens = true;
+    ModalScript modals;
+    std::unique_ptr<TMainF> window;
+};
+
+TEST_F(MainFTest, IsBuiltAsDesigned) {
+    EXPECT_EQ(window->windowTitle(), "Norvane version 1.1.1");
+    EXPECT_EQ(window->size(), QSize(674, 233));
+    EXPECT_EQ(window->pos(), QPoint(293, 256));
+    // Outer limits 690..849 x 250..308 less a frame of 16 x 39.
+    EXPECT_EQ(window->minimumSize(), QSize(674, 211));
+    EXPECT_EQ(window->maximumSize(), QSize(833, 269));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window->font().family(), "Tahoma");
+    EXPECT_EQ(window->font().pixelSize(), 11);
+
+    struct Control {
+        QWidget* widget;
+        const char* name;
+        QRect place;
+        QString caption;
+        bool visible;
+    };
+    const Control controls[] = {
+        {window->StringGrid1, "StringGrid1", {8, 8, 665, 169}, {}, true},
+        {window->Scan_B, "Scan_B", {68, 184, 90, 25}, "Scan", true},
+        {window->edit_B, "edit_B", {180, 184, 90, 25}, "Edit", false},
+        {window->view_B, "view_B", {292, 184, 90, 25}, "View", false},
+        {window->Button1, "Button1", {404, 184, 90, 25}, "Help", true},
+        {window->Close_B, "Close_B", {516, 184, 90, 25}, "Exit", true},
+        {window->ProgressBar1, "ProgressBar1", {0, 219, 674, 14}, {}, false},
+    };
+    window->ensurePolished();
+    window->layout()->activate();
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        EXPECT_EQ(control.widget->objectName(), control.name);
+        EXPECT_EQ(control.widget->parentWidget(), window.get());
+        EXPECT_EQ(control.widget->geometry(), control.place);
+        if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
+            EXPECT_EQ(button->text(), control.caption);
+            EXPECT_FALSE(button->isDefault());
+        }
+        EXPECT_EQ(!control.widget->isHidden(), control.visible);
+        EXPECT_EQ(control.widget->font(), window->font());
+    }
+
+    std::vector<QString> tab_order;
+    QWidget* next = window->Scan_B;
+    do {
+        if (next->parentWidget() == window.get() && next->focusPolicy() & Qt::TabFocus)
+            tab_order.push_back(next->objectName());
+        next = next->nextInFocusChain();
+    } while (next != window->Scan_B);
+    EXPECT_EQ(tab_order, (std::vector<QString>{"Scan_B", "StringGrid1", "Close_B", "view_B",
+                                               "Button1", "edit_B"}));
+
+    StringGrid& grid = *window->StringGrid1;
+    EXPECT_EQ(grid.columnCount(), 7);
+    EXPECT_EQ(grid.RowCount(), 2);
+    const std::vector<std::pair<QString, int>> columns = {
+        {"IP", 92},      {"SN", 92},   {"GW", 92},   {"DHCP", 69},
+        {"Version", 92}, {"Type", 72}, {"MAC", 137},
+    };
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(grid.Cells(column, 0), columns[column].first);
+        EXPECT_EQ(grid.columnWidth(column), columns[column].second);
+        EXPECT_EQ(grid.Cells(column, 1), "");
+    }
+    EXPECT_EQ(grid.horizontalHeader()->height(), 20);
+    EXPECT_EQ(grid.rowHeight(0), 20);
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(grid.selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(grid.showGrid());
+    EXPECT_EQ(grid.toolTip(), "Double Click to change Network Settings");
+
+    EXPECT_EQ(window->ProgressBar1->minimum(), 0);
+    EXPECT_EQ(window->ProgressBar1->maximum(), 1000);
+    EXPECT_EQ(window->ProgressBar1->value(), 0);
+    EXPECT_EQ(window->status_Timer->interval(), 50);
+    EXPECT_FALSE(window->status_Timer->isActive());
+    EXPECT_FALSE(window->row_selected);
+    EXPECT_EQ(window->selected_index, 0);
+}
+
+TEST_F(MainFTest, ProgressBarStaysDockedToTheBottomEdge) {
+    Open();
+    window->ProgressBar1->show();
+    for (const QSize size : {QSize(833, 269), QSize(700, 215)}) {
+        window->resize(size);
+        QTest::qWait(20);
+        EXPECT_EQ(window->size(), size);
+        EXPECT_EQ(window->ProgressBar1->geometry(), QRect(0, size.height() - 14, size.width(), 14));
+        EXPECT_EQ(window->StringGrid1->geometry(), QRect(8, 8, 665, 169));
+        EXPECT_EQ(window->Close_B->geometry(), QRect(516, 184, 90, 25));
+    }
+}
+
+TEST_F(MainFTest, FirstScanRunsBeforeTheWindowIsOnTheScreen) {
+    struct Case {
+        const char* name;
+        std::vector<std::u16string> replies;
+        bool card_selected;
+        int row_count;
+    };
+    const Case cases[] = {
+        {"cards found: row 1 selected", {Card(1), Card(2)}, true, 3},
+        {"no card: the empty row, nothing selected", {}, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildWindow();
+        address_lookups = 0;
+        for (const std::u16string& reply : c.replies)
+            network.script[LOCAL].push_back(Reply(reply));
+        Open();
+        EXPECT_EQ(address_lookups, 1);
+        EXPECT_FALSE(on_screen_during_lookup);
+        EXPECT_TRUE(Idle());
+        EXPECT_EQ(window->StringGrid1->RowCount(), c.row_count);
+        EXPECT_EQ(window->row_selected, c.card_selected);
+        EXPECT_EQ(window->edit_B->isVisible(), c.card_selected);
+        EXPECT_EQ(window->view_B->isVisible(), c.card_selected);
+        if (c.card_selected) {
+            EXPECT_EQ(window->selected_index, 0);
+            EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(1)));
+        }
+    }
+}
+
+TEST_F(MainFTest, TheEmptyRowSelectsNothing) {
+    Open();
+    ClickRow(1);
+    QTest::keyClick(window->StringGrid1, Qt::Key_Down);
+    EXPECT_FALSE(window->row_selected);
+    EXPECT_TRUE(window->edit_B->isHidden());
+    EXPECT_TRUE(window->view_B->isHidden());
+
+    window->StringGrid1DblClick(window->edit_B);
+    window->view_BClick(window->view_B);
+    EXPECT_TRUE(opened_urls.empty());
+    EXPECT_EQ(modals.answered, 0);
+}
+
+TEST_F(MainFTest, ARowChosenWithMouseOrKeysSelectsItsCard) {
+    CardsAnswer({Card(1), Card(2), Card(3)});
+    Open();
+    ClickRow(3);
+    EXPECT_TRUE(window->row_selected);
+    EXPECT_EQ(window->selected_index, 2);
+    QTest::keyClick(window->StringGrid1, Qt::Key_Up);
+    EXPECT_EQ(window->selected_index, 1);
+}
+
+TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
+    CardsAnswer({Card(1), Card(2), Card(3)});
+    Open();
+    ClickRow(3);
+    ASSERT_EQ(window->selected_index, 2);
+
+    CardsAnswer({Card(4), Card(5)});
+    bool selected_during_scan = true;
+    bool buttons_during_scan = true;
+    bool timer_during_scan = false;
+    DuringScan([&] {
+        selected_during_scan = window->row_selected;
+        buttons_during_scan = window->Scan_B->isVisible() || window->edit_B->isVisible() ||
+                              window->view_B->isVisible();
+        timer_during_scan = window->status_Timer->isActive();
+    });
+    window->Scan_B->click();
+
+    EXPECT_FALSE(selected_during_scan);
+    EXPECT_FALSE(buttons_during_scan);
+    EXPECT_TRUE(timer_during_scan);
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(window->row_selected);
+    EXPECT_EQ(window->selected_index, 0);
+    EXPECT_EQ(window->StringGrid1->RowCount(), 3);
+    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(4)));
+    EXPECT_TRUE(window->edit_B->isVisible());
+    EXPECT_TRUE(window->view_B->isVisible());
+}
+
+TEST_F(MainFTest, BarAdvancesOneStepPerEventPointAndKeepsItsPosition) {
+    Open();
+    window->ProgressBar1->setValue(570);
+    CardsAnswer({Card(1), Card(2)});
+    std::vector<std::pair<bool, int>> bar_at_each_wait;
+    before_wait = [&] {
+        bar_at_each_wait.emplace_back(window->ProgressBar1->isVisible(),
+                                      window->ProgressBar1->value());
+        // Longer than a timer interval, so a tick is due at the next event point.
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    };
+    window->Scan_B->click();
+
+    EXPECT_EQ(bar_at_each_wait,
+              (std::vector<std::pair<bool, int>>{{false, 570}, {true, 580}, {true, 590}}));
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(window->ProgressBar1->value(), 590);
+}
+
+TEST_F(MainFTest, TimerTicksSweepTheBarAndWrapToZero) {
+    window->ProgressBar1->setValue(980);
+    std::vector<int> positions;
+    for (int tick = 0; tick < 3; ++tick) {
+        window->status_TimerTimer(window->status_Timer);
+        positions.push_back(window->ProgressBar1->value());
+    }
+    EXPECT_EQ(positions, (std::vector<int>{990, 0, 10}));
+    EXPECT_FALSE(window->ProgressBar1->isHidden());
+}
+
+TEST_F(MainFTest, EditDoesNothingWithoutASelection) {
+    Open();
+    ASSERT_FALSE(window->row_selected);
+    window->StringGrid1DblClick(window->edit_B);
+    QTest::mouseDClick(window->StringGrid1->viewport(), Qt::LeftButton, {}, {20, 10});
+    EXPECT_EQ(modals.answered, 0);
+}
+
+TEST_F(MainFTest, CancelSendsNothing) {
+    CardsAnswer({Card(1)});
+    Open();
+    const Anybus before = window->devices[0];
+    const std::size_t log_size = log.size();
+    modals.Then([](QWidget* modal) { qobject_cast<TConfigF*>(modal)->Cancel_B->click(); });
+    window->edit_B->click();
+
+    EXPECT_EQ(modals.answered, 1);
+    EXPECT_EQ(log.size(), log_size);
+    EXPECT_EQ(window->devices[0].old_ip, before.old_ip);
+    EXPECT_EQ(window->devices[0].pswd, before.pswd);
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(window->row_selected);
+}
+
+TEST_F(MainFTest, SetSendsTheCommandAndScansAgain) {
+    CardsAnswer({Card(1)});
+    Open();
+    std::u16string command;
+    modals.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TConfigF*>(modal);
+        dialog->HN_Edit->setText(QStringLiteral("press-7"));
+        dialog->OK_B->click();
+        command = BuildConfigureCommand(window->devices[0]);
+    });
+    CardsAnswer({Card(1, u"192.0.2.77")});
+    log.clear();
+    window->edit_B->click();
+
+    ASSERT_EQ(modals.answered, 1);
+    ASSERT_NE(command.find(u"press-7"), std::u16string::npos);
+    const auto sent =
+        std::find(log.begin(), log.end(), "broadcast " + testing::Narrow(command) + " :3250");
+    ASSERT_NE(sent, log.end());
+    EXPECT_NE(std::find(sent, log.end(), "broadcast Module Scan. :3250"), log.end());
+    EXPECT_EQ(window->StringGrid1->Cells(0, 1), "192.0.2.77");
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(window->edit_B->isVisible());
+}
+
+TEST_F(MainFTest, DoubleClickWorksOnTheSelectedCardWherever) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*(StringGrid&)> target;
+        QPoint place;
+        std::u16string mac_shown;
+    };
+    const Case cases[] = {
+        {"header row",
+         [](StringGrid& grid) { return grid.horizontalHeader()->viewport(); },
+         {30, 10},
+         Mac(2)},
+        {"below the last row", [](StringGrid& grid) { return grid.viewport(); }, {30, 120}, Mac(2)},
+        {"right of the last column",
+         [](StringGrid& grid) { return grid.viewport(); },
+         {655, 10},
+         Mac(2)},
+        {"a card row selects it first",
+         [](StringGrid& grid) { return grid.viewport(); },
+         {30, 50},
+         Mac(3)},
+    };
+    CardsAnswer({Card(1), Card(2), Card(3)});
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickRow(2);
+        ASSERT_EQ(window->selected_index, 1);
+        QString mac_shown;
+        modals.Then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TConfigF*>(modal);
+            mac_shown = dialog->mac_Edit->text();
+            dialog->Cancel_B->click();
+        });
+        QTest::mouseDClick(c.target(*window->StringGrid1), Qt::LeftButton, {}, c.place);
+        EXPECT_EQ(mac_shown, QString::fromStdU16String(c.mac_shown));
+    }
+}
+
+TEST_F(MainFTest, DuringAScanSelectionAndViewWorkButEditDoesNot) {
+    CardsAnswer({Card(1), Card(2), Card(3)});
+    Open();
+    CardsAnswer({Card(1), Card(2)});
+    bool edit_shown = true;
+    bool view_shown = false;
+    DuringScan([&] {
+        ClickRow(1);
+        edit_shown = window->edit_B->isVisible();
+        view_shown = window->view_B->isVisible();
+        window->StringGrid1DblClick(window->edit_B);
+        QTest::mouseDClick(window->StringGrid1->viewport(), Qt::LeftButton, {}, {30, 10});
+        window->view_B->click();
+    });
+    window->Scan_B->click();
+
+    EXPECT_FALSE(edit_shown);
+    EXPECT_TRUE(view_shown);
+    EXPECT_EQ(modals.answered, 0);
+    EXPECT_EQ(opened_urls, std::vector<QString>{"http://192.0.2.10"});
+    EXPECT_TRUE(window->edit_B->isVisible());
+}
+
+TEST_F(MainFTest, ViewOpensTheCardsAddressCutTo255CodeUnits) {
+    struct Case {
+        const char* name;
+        std::u16string ip;
+        QString url;
+    };
+    const std::u16string long_ip(300, u'7');
+    const Case cases[] = {
+        {"address as the card gave it", u"192.0.2.10", "http://192.0.2.10"},
+        {"N/A is used unchanged", u"N/A", "http://N/A"},
+        {"300 characters are cut", long_ip,
+         "http://" + QString::fromStdU16String(long_ip.substr(0, 255 - 7))},
+    };
+    CardsAnswer({Card(1)});
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened_urls.clear();
+        window->devices[0].ip = c.ip;
+        window->view_B->click();
+        ASSERT_EQ(opened_urls.size(), 1u);
+        EXPECT_EQ(opened_urls[0], c.url);
+        EXPECT_LE(opened_urls[0].size(), 255);
+    }
+    EXPECT_EQ(modals.answered, 0);
+}
+
+TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
+    CardsAnswer({Card(1)});
+    Open();
+    url_opens = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QMessageBox::StandardButtons buttons;
+    modals.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window->view_B->click();
+
+    EXPECT_EQ(modals.answered, 1);
+    EXPECT_EQ(title, "Browser Error");
+    EXPECT_EQ(text, "A system error occured.  The system may be busy.\n"
+                    "Try openning the web page again, if this error occurs again\n"
+                    "verify that the IP Address is accessable from your computer.  ");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+    EXPECT_TRUE(window->row_selected);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(MainFTest, EndpointErrorShowsTheErrorBoxAndLeavesTheWindowIdle) {
+    CardsAnswer({Card(1)});
+    Open();
+    network.failing_broadcast = network.endpoints_created;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool idle_behind_box = false;
+    modals.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        idle_behind_box = Idle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    log.clear();
+    window->Scan_B->click();
+
+    EXPECT_EQ(modals.answered, 1);
+    EXPECT_EQ(title, "Norvane");
+    EXPECT_EQ(text, "Network is unreachable");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(idle_behind_box);
+    EXPECT_EQ(log.back(), "release");
+
+    // And the window scans again.
+    CardsAnswer({Card(2)});
+    window->Scan_B->click();
+    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(2)));
+}
+
+TEST_F(MainFTest, EndpointErrorInTheFirstScanIsShownBeforeTheWindow) {
+    network.failing_broadcast = 0;
+    bool on_screen_behind_box = true;
+    modals.Then([&](QWidget* modal) {
+        on_screen_behind_box = window->windowHandle()->isVisible();
+        modal->close();
+    });
+    Open();
+    EXPECT_EQ(modals.answered, 1);
+    EXPECT_FALSE(on_screen_behind_box);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(MainFTest, ExitDuringAScanClosesWhenTheScanReturns) {
+    Open();
+    CardsAnswer({Card(1), Card(2)});
+    bool on_screen_after_exit = false;
+    DuringScan([&] {
+        window->Close_B->click();
+        on_screen_after_exit = window->isVisible();
+    });
+    window->Scan_B->click();
+
+    EXPECT_TRUE(on_screen_after_exit);
+    EXPECT_EQ(window->StringGrid1->RowCount(), 3);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainFTest, HelpOpensModallyWithItsText) {
+    Open();
+    int paragraphs = 0;
+    modals.Then([&](QWidget* modal) {
+        auto* help = qobject_cast<THelpF*>(modal);
+        paragraphs = help->RichEdit1->document()->blockCount();
+        EXPECT_EQ(help->parentWidget(), window.get());
+        help->close();
+    });
+    window->Button1->click();
+    EXPECT_EQ(modals.answered, 1);
+    EXPECT_EQ(paragraphs, 12);
+}
+
+TEST_F(MainFTest, ExitClosesTheWindow) {
+    Open();
+    window->Close_B->click();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace norvane

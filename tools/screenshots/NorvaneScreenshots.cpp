@@ -1,0 +1,70 @@
+// Starts Norvane's main window as the program does, on the real network, and saves screenshots
+// taken from the display: the main window after its first scan, the configure dialog opened by
+// "Edit" and the help window opened by "Help". For the demo lab only: it scans at once.
+#include "Application.h"
+#include "Main.h"
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool Save(QWidget& window, const QString& file) {
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    // Let the window manager (if any) and the first paint settle.
+    QTest::qWait(300);
+    window.repaint();
+    QGuiApplication::sync();
+    const bool saved = window.screen()->grabWindow(window.winId()).save(file);
+    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
+    return saved;
+}
+
+// Runs `action` on the next modal window, from inside its modal loop.
+void AtNextModal(std::function<void(QWidget*)> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            action(modal);
+        }
+    });
+    poll->start(20);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: norvane_screenshots FOLDER\n");
+        return 2;
+    }
+    Application application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+
+    TMainF MainF;
+    MainF.show();
+    bool saved = Save(MainF, folder + "/main-window.png");
+    if (!MainF.edit_B->isVisible()) {
+        std::fprintf(stderr, "norvane_screenshots: the scan found no card\n");
+        return 1;
+    }
+    AtNextModal([&](QWidget* dialog) {
+        saved = Save(*dialog, folder + "/configure-dialog.png") && saved;
+        dialog->close();
+    });
+    MainF.edit_B->click();
+    AtNextModal([&](QWidget* help) {
+        saved = Save(*help, folder + "/help-window.png") && saved;
+        help->close();
+    });
+    MainF.Button1->click();
+    return saved ? 0 : 1;
+}
