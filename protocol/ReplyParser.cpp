@@ -46,10 +46,12 @@ std::u16string StoredValue(std::u16string_view value) {
     return stored;
 }
 
-// A ';' that follows a NUL is not a separator.
-std::u16string_view NextSegment(std::u16string_view& rest) {
-    const std::u16string_view searchable = rest.substr(0, rest.find(u'\0'));
-    const auto separator = searchable.find(u';');
+// A ';' that follows a NUL is not a separator. `before_nul` counts the characters of `rest`
+// before its first NUL (npos: none). Segments are cut only at a ';' before that NUL, so it stays
+// the first NUL of what is left and is found once per reply, not once per segment: a long
+// reply of many short segments costs one pass.
+std::u16string_view NextSegment(std::u16string_view& rest, std::size_t& before_nul) {
+    const auto separator = rest.substr(0, before_nul).find(u';');
     if (separator == std::u16string_view::npos) {
         const std::u16string_view segment = rest;
         rest = {};
@@ -57,6 +59,8 @@ std::u16string_view NextSegment(std::u16string_view& rest) {
     }
     const std::u16string_view segment = rest.substr(0, separator);
     rest.remove_prefix(separator + 1);
+    if (before_nul != std::u16string_view::npos)
+        before_nul -= separator + 1;
     return segment;
 }
 
@@ -73,8 +77,9 @@ bool ParseReply(Anybus& entry) {
     entry.change_password = false;
 
     std::u16string_view rest = working;
+    std::size_t before_nul = rest.find(u'\0');
     while (!rest.empty()) {
-        const std::u16string_view segment = NextSegment(rest);
+        const std::u16string_view segment = NextSegment(rest, before_nul);
         const Key* match = nullptr;
         for (const Key& key : KEYS) {
             if (segment.starts_with(key.text)) {
