@@ -170,20 +170,20 @@ std::optional<std::vector<std::string>> ParseOptions(std::span<const std::string
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* known = nullptr;
         for (const OptionSpec& option : options)
             if (name == "--" + std::string(option.name))
-                spec = &option;
-        if (spec == nullptr)
+                known = &option;
+        if (known == nullptr)
             throw UsageError(std::string(command) + ": unknown option '" + name + "'");
-        if (!spec->takes_value) {
+        if (!known->takes_value) {
             if (equals != std::string::npos)
                 throw UsageError(name + " takes no value");
-            spec->apply({});
+            known->apply({});
         } else if (equals != std::string::npos) {
-            spec->apply(argument.substr(equals + 1));
+            known->apply(argument.substr(equals + 1));
         } else if (i + 1 < arguments.size()) {
-            spec->apply(arguments[++i]);
+            known->apply(arguments[++i]);
         } else {
             throw UsageError(name + " needs a value");
         }
