@@ -35,7 +35,7 @@ expect_line "$WORK/stdin.out" "applied"
 # At the terminal: the prompts answered through a pseudo-terminal, whose transcript must not
 # hold what was typed.
 python3 - "$NORVANE_CLI" "$MAC" "$OLD" "$NEW" >"$WORK/terminal.out" <<'PY' ||
-import os, pty, sys, time
+import os, pty, select, sys, time
 
 program, mac, old, new = sys.argv[1:]
 pid, fd = pty.fork()
@@ -48,7 +48,8 @@ deadline = time.monotonic() + 30
 def read_until(text):
     global transcript
     while text.encode() not in transcript:
-        if time.monotonic() > deadline:
+        # A prompt that never comes fails the test instead of hanging it.
+        if not select.select([fd], [], [], max(0, deadline - time.monotonic()))[0]:
             raise SystemExit("no prompt %r in %r" % (text, transcript))
         try:
             chunk = os.read(fd, 1024)
@@ -64,7 +65,7 @@ read_until("New password: ")
 os.write(fd, (new + "\n").encode())
 read_until("New password again: ")
 os.write(fd, (new + "\n").encode())
-while True:
+while select.select([fd], [], [], max(0, deadline - time.monotonic()))[0]:
     try:
         chunk = os.read(fd, 1024)
     except OSError:
