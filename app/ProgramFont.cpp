@@ -1,17 +1,16 @@
 #include "ProgramFont.h"
 
 #include <QFontDatabase>
-#include <QString>
 #include <mutex>
 
 namespace norvane {
 
 namespace {
 
+// Only the regular face: the package's bold face has regular strokes, only spaced wider, so
+// a bold text reads as bold only when Qt emboldens the regular face itself.
 void RegisterTahoma() {
-    for (const char* file :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file)); // -1 when missing
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }
 
 } // namespace
