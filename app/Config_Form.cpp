@@ -38,10 +38,8 @@ TIPAddressControl* AddressEntry(QWidget* parent, const char* name, int left, int
 
 QLineEdit* Edit(QWidget* parent, const char* name, int top, bool masked) {
     auto* edit = Place(new QLineEdit(parent), name, 100, top, 230, 21);
-    if (masked) {
+    if (masked)
         edit->setEchoMode(QLineEdit::Password);
-        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    }
     return edit;
 }
 
@@ -117,6 +115,15 @@ TConfigF::TConfigF(QWidget* AOwner, norvane::Anybus& record)
         PSWD_Edit, new_password_Edit, DHCP_ON_RB, DHCP_OFF_RB, change_password_CB, Cancel_B};
     for (std::size_t i = 1; i < std::size(tab_order); ++i)
         setTabOrder(tab_order[i - 1], tab_order[i]);
+
+    // Group box captions sit on the frame line, which leaves room for the first row of
+    // controls placed 20 pixels below a box's top; masks show "*". Set only once the controls
+    // exist: set earlier, the sheet gives the group boxes' children the application's font.
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+                       "QLineEdit { lineedit-password-character: 42; }"));
+
     // As on the original platform, the first stop holds the focus when the dialog opens.
     OK_B->setFocus();
 

@@ -70,7 +70,7 @@ void TCustomIPAddressControl::setIPAddress(const QString& value) {
                 FEntry->Clear();
                 return;
             }
-            SetField(n, *part);
+            SetField(FFields[n], *part);
         }
     } catch (const std::exception&) {
         FEntry->Clear();
@@ -135,32 +135,30 @@ void TCustomIPAddressControl::resizeEvent(QResizeEvent*) {
         OnResize(this);
 }
 
-void TCustomIPAddressControl::SetField(int n, int value) {
-    TIPAddressField& field = FFields[n];
+void TCustomIPAddressControl::SetField(TIPAddressField& field, int value) {
     if (value == field.Digit() && !FEntry->IsBlank())
         return;
     if (value < field.Range().LowerLimit() || value > field.Range().UpperLimit())
-        RangeError(n, value);
+        RangeError(field, value);
     field.setDigit(value);
     ShowStoredValues();
 }
 
-void TCustomIPAddressControl::RangeError(int n, int value) {
-    TIPAddressField& field = FFields[n];
+void TCustomIPAddressControl::RangeError(TIPAddressField& field, int value) {
     if (OnRangeError) {
-        OnRangeError(this, field.Range(), value, n + 1);
+        OnRangeError(this, field.Range(), value, field.AddrID() + 1);
         return;
     }
     field.setDigit(255);
     throw ERangeError(RangeMessage(value, field.Range().LowerLimit(), field.Range().UpperLimit()));
 }
 
-void TCustomIPAddressControl::AssignRange(int n, const TIPAddrRange& value) {
-    TIPAddrRange& range = FFields[n].Range();
+void TCustomIPAddressControl::AssignRange(TIPAddressField& field, const TIPAddrRange& value) {
+    TIPAddrRange& range = field.Range();
     if (&value == &range)
         return;
     range = value;
-    FEntry->SetRange(n, range.LowerLimit(), range.UpperLimit());
+    FEntry->SetRange(field.AddrID(), range.LowerLimit(), range.UpperLimit());
 }
 
 void TCustomIPAddressControl::ShowStoredValues() {

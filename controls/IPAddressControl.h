@@ -63,23 +63,23 @@ public:
     // without a handler it stores 255 and throws ERangeError. Either way the entry then
     // shows all four stored values, unless the throw ended the write.
     int Field0() const { return FFields[0].Digit(); }
-    void setField0(int value) { SetField(0, value); }
+    void setField0(int value) { SetField(FFields[0], value); }
     int Field1() const { return FFields[1].Digit(); }
-    void setField1(int value) { SetField(1, value); }
+    void setField1(int value) { SetField(FFields[1], value); }
     int Field2() const { return FFields[2].Digit(); }
-    void setField2(int value) { SetField(2, value); }
+    void setField2(int value) { SetField(FFields[2], value); }
     int Field3() const { return FFields[3].Digit(); }
-    void setField3(int value) { SetField(3, value); }
+    void setField3(int value) { SetField(FFields[3], value); }
 
     // Reading gives the field's own range; writing copies the limits and confines the box.
     TIPAddrRange& RangeField0() { return FFields[0].Range(); }
-    void setRangeField0(const TIPAddrRange& value) { AssignRange(0, value); }
+    void setRangeField0(const TIPAddrRange& value) { AssignRange(FFields[0], value); }
     TIPAddrRange& RangeFiled1() { return FFields[1].Range(); }
-    void setRangeFiled1(const TIPAddrRange& value) { AssignRange(1, value); }
+    void setRangeFiled1(const TIPAddrRange& value) { AssignRange(FFields[1], value); }
     TIPAddrRange& RangeField2() { return FFields[2].Range(); }
-    void setRangeField2(const TIPAddrRange& value) { AssignRange(2, value); }
+    void setRangeField2(const TIPAddrRange& value) { AssignRange(FFields[2], value); }
     TIPAddrRange& RangeFiled3() { return FFields[3].Range(); }
-    void setRangeFiled3(const TIPAddrRange& value) { AssignRange(3, value); }
+    void setRangeFiled3(const TIPAddrRange& value) { AssignRange(FFields[3], value); }
 
     // The empty text when the entry is blank. Otherwise the stored values, which first take
     // over what the boxes show when they differ (an empty box as 0).
@@ -113,9 +113,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void SetField(int n, int value);
-    void RangeError(int n, int value);
-    void AssignRange(int n, const TIPAddrRange& value);
+    void SetField(TIPAddressField& field, int value);
+    void RangeError(TIPAddressField& field, int value);
+    void AssignRange(TIPAddressField& field, const TIPAddrRange& value);
     void ShowStoredValues();
     void TakeOverEntry();
     void FitToFont();

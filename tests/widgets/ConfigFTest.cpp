@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -227,6 +228,25 @@ TEST_F(ConfigF, EscapeAndEnterDoNothing) {
         EXPECT_TRUE(dialog.isVisible());
     }
     EXPECT_TRUE(Fields(card) == Fields(Card()));
+}
+
+TEST_F(ConfigF, EveryControlUsesTheDialogsFontAndEntriesKeepTheirSize) {
+    TConfigF dialog(&owner, card);
+    ASSERT_TRUE(ShowActive(dialog));
+    EXPECT_EQ(dialog.font().pixelSize(), 11);
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->font().family(), dialog.font().family());
+        EXPECT_EQ(widget->font().pixelSize(), 11);
+        EXPECT_EQ(widget->font().bold(), widget == dialog.mac_Edit);
+    }
+    for (const TIPAddressControl* entry :
+         {dialog.IP_Edit, dialog.SN_Edit, dialog.GW_Edit, dialog.DNS1_Edit, dialog.DNS2_Edit})
+        EXPECT_EQ(entry->size(), QSize(248, 21)) << entry->objectName().toStdString();
+    for (const QLineEdit* masked : {dialog.PSWD_Edit, dialog.new_password_Edit})
+        EXPECT_EQ(
+            masked->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, masked),
+            u'*');
 }
 
 TEST_F(ConfigF, CannotBeResizedAndHasNoMinimiseOrMaximiseBox) {

@@ -4,6 +4,7 @@
 #include "QtPrinting.h"
 #include "Typing.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -316,6 +317,14 @@ TEST(IPAddressControl, NotifiesChangeAndFocusWithItselfAsSender) {
         {"enter", control}, {"change", control}, {"exit", control}};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(control->IPAddress(), QStringLiteral("10.4.2.3"));
+}
+
+TEST(IPAddressControl, ColorIsTheBackgroundOfEveryBox) {
+    TIPAddressControl control;
+    EXPECT_EQ(control.Color(), QApplication::palette().color(QPalette::Base));
+    control.setColor(Qt::yellow);
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(Box(control, n)->palette().color(QPalette::Base), QColor(Qt::yellow));
 }
 
 TEST(IPAddressControl, FitsItsSizeToTheFont) {
