@@ -23,12 +23,33 @@ struct LocalInterface {
     std::string netmask;
 };
 
-// The IPv4 addresses of the interfaces that are up, loopback kept, in the order the system
-// lists them; empty when they cannot be read.
+// One IPv4 address with what the operating system says of its interface.
+struct InterfaceAddress {
+    LocalInterface local;
+    bool up = false;        // switched on
+    bool running = false;   // carrier present
+    bool broadcast = false; // a limited broadcast goes out there
+    bool loopback = false;
+    bool point_to_point = false; // a tunnel or dial-up link: a broadcast means nothing there
+};
+
+// Every IPv4 address of every interface, in the order the system lists them; empty when they
+// cannot be read. The platform file's only part in choosing the addresses.
+std::vector<InterfaceAddress> ReadInterfaceAddresses();
+
+// The addresses a scan broadcasts from, in the given order: those of interfaces that are up,
+// running and broadcast-capable, neither loopback nor point-to-point. Only when none is left,
+// the loopback addresses of interfaces that are up, as a computer without a network has.
+std::vector<LocalInterface> SelectScanInterfaces(const std::vector<InterfaceAddress>& all);
+
+// SelectScanInterfaces over this computer's interfaces.
 std::vector<LocalInterface> ListLocalInterfaces();
 
 // The addresses of ListLocalInterfaces(), in its order.
 std::vector<std::string> ListLocalAddresses();
+
+// Every address of an interface that is up, loopback and tunnels included: what a user may name.
+std::vector<LocalInterface> ListAllLocalInterfaces();
 
 // The operating system's addresses and UDP sockets.
 Network SystemNetwork();

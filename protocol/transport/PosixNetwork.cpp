@@ -163,8 +163,8 @@ private:
 
 } // namespace
 
-std::vector<LocalInterface> ListLocalInterfaces() {
-    std::vector<LocalInterface> found;
+std::vector<InterfaceAddress> ReadInterfaceAddresses() {
+    std::vector<InterfaceAddress> found;
     ifaddrs* interfaces = nullptr;
     if (::getifaddrs(&interfaces) != 0)
         return found;
@@ -174,19 +174,18 @@ std::vector<LocalInterface> ListLocalInterfaces() {
                    : Socket::Dotted(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
     };
     for (const ifaddrs* i = interfaces; i != nullptr; i = i->ifa_next) {
-        if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP))
+        if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET)
             continue;
-        found.push_back({i->ifa_name, dotted(i->ifa_addr), dotted(i->ifa_netmask)});
+        const unsigned flags = i->ifa_flags;
+        found.push_back({{i->ifa_name, dotted(i->ifa_addr), dotted(i->ifa_netmask)},
+                         (flags & IFF_UP) != 0,
+                         (flags & IFF_RUNNING) != 0,
+                         (flags & IFF_BROADCAST) != 0,
+                         (flags & IFF_LOOPBACK) != 0,
+                         (flags & IFF_POINTOPOINT) != 0});
     }
     ::freeifaddrs(interfaces);
     return found;
-}
-
-std::vector<std::string> ListLocalAddresses() {
-    std::vector<std::string> addresses;
-    for (LocalInterface& local : ListLocalInterfaces())
-        addresses.push_back(std::move(local.address));
-    return addresses;
 }
 
 Network SystemNetwork() {

@@ -1,0 +1,37 @@
+#include "Network.h"
+
+namespace norvane {
+
+std::vector<LocalInterface> SelectScanInterfaces(const std::vector<InterfaceAddress>& all) {
+    std::vector<LocalInterface> chosen;
+    for (const InterfaceAddress& a : all)
+        if (a.up && a.running && a.broadcast && !a.loopback && !a.point_to_point)
+            chosen.push_back(a.local);
+    if (!chosen.empty())
+        return chosen;
+    for (const InterfaceAddress& a : all)
+        if (a.up && a.loopback)
+            chosen.push_back(a.local);
+    return chosen;
+}
+
+std::vector<LocalInterface> ListLocalInterfaces() {
+    return SelectScanInterfaces(ReadInterfaceAddresses());
+}
+
+std::vector<std::string> ListLocalAddresses() {
+    std::vector<std::string> addresses;
+    for (LocalInterface& local : ListLocalInterfaces())
+        addresses.push_back(std::move(local.address));
+    return addresses;
+}
+
+std::vector<LocalInterface> ListAllLocalInterfaces() {
+    std::vector<LocalInterface> up;
+    for (const InterfaceAddress& a : ReadInterfaceAddresses())
+        if (a.up)
+            up.push_back(a.local);
+    return up;
+}
+
+} // namespace norvane
