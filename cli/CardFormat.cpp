@@ -27,29 +27,11 @@ std::u16string Widen(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-std::string TableHeading(std::string_view key) {
-    static const std::pair<std::string_view, std::string_view> HEADINGS[] = {
-        {"ip", "IP"},
-        {"sn", "MASK"},
-        {"gw", "GATEWAY"},
-        {"dhcp", "DHCP"},
-        {"module_version", "VERSION"},
-        {"fb_type", "TYPE"},
-        {"mac", "MAC"},
-        {"hn", "HOST NAME"},
-        {"pswd", "PASSWORD"},
-    };
-    for (const auto& [field, heading] : HEADINGS)
-        if (field == key)
-            return std::string(heading);
-    return {};
-}
-
 const std::vector<CardColumn>& Columns() {
     static const std::vector<CardColumn> columns = [] {
         std::vector<CardColumn> built;
         for (const ReplyField& field : REPLY_FIELDS)
-            built.push_back({std::string(field.key), TableHeading(field.key),
+            built.push_back({std::string(field.key), std::string(field.heading),
                              [member = field.member](const ScanResult&, const ScannedCard& c) {
                                  return CellValue(c.card.*member);
                              }});
