@@ -7,6 +7,7 @@
 #include "ProgramFont.h"
 #include "ScanCycle.h"
 #include "StringGrid.h"
+#include "Version.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -120,7 +121,7 @@ TMainF::TMainF(norvane::Network network, UrlOpener open_url)
     connect(StringGrid1, &StringGrid::DblClick, this,
             [this] { RunHandler([this] { StringGrid1DblClick(StringGrid1); }); });
 
-    setWindowTitle(QStringLiteral("Norvane version 1.1.1"));
+    setWindowTitle(QStringLiteral("Norvane version ") + QLatin1String(norvane::VERSION));
     StringGrid1->SetRowCount(2);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
         StringGrid1->SetCells(static_cast<int>(column), 0,

@@ -1,5 +1,6 @@
 // CPU time that the configure cycle's settle pause costs: wall, user and system milliseconds
-// of Pause(SETTLE_PAUSE_MS), one line per run.
+// of Pause(SETTLE_PAUSE_MS), one line per run; then the wall time of a pause of no time and of
+// a negative time, which return at once.
 // Usage: pause_cpu [RUNS]
 
 #include "ConfigureCycle.h"
@@ -13,6 +14,16 @@ namespace {
 
 double Milliseconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+}
+
+// Mean wall time of Pause(ms) over many calls, in microseconds.
+double MeanMicroseconds(int ms) {
+    constexpr int CALLS = 100000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int call = 0; call < CALLS; ++call)
+        norvane::Pause(ms);
+    const std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - start;
+    return wall.count() / CALLS;
 }
 
 } // namespace
@@ -33,5 +44,8 @@ int main(int argc, char** argv) {
                     Milliseconds(after.ru_utime) - Milliseconds(before.ru_utime),
                     Milliseconds(after.ru_stime) - Milliseconds(before.ru_stime));
     }
+    std::printf("\n%-10s %14s\n", "pause_ms", "wall_us_mean");
+    for (const int ms : {0, -5})
+        std::printf("%-10d %14.3f\n", ms, MeanMicroseconds(ms));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "DecodeVerb.h"
 #include "ScanVerb.h"
 #include "UsageError.h"
+#include "Version.h"
 
 #include <exception>
 #include <variant>
@@ -32,7 +33,7 @@ ExitStatus RunCli(std::span<const std::string> arguments, Environment& environme
                     return ExitStatus::Success;
                 },
                 [&](const VersionRequest&) {
-                    environment.out << "norvane-cli " << NORVANE_VERSION << '\n';
+                    environment.out << "norvane-cli " << VERSION << '\n';
                     return ExitStatus::Success;
                 },
                 [&](const ScanOptions& scan) { return RunScanVerb(scan, environment); },

@@ -79,6 +79,17 @@ expect_absent() {
     ! grep -Fq -- "$2" "$1" || fail "$1 shows $2"
 }
 
+# expect_rows_in_any_order FILE ROW...: the grid in FILE holds exactly these rows (lines made by
+# default_row, their row numbers ignored), in any order: for cards whose replies race.
+expect_rows_in_any_order() {
+    local file=$1 expected shown
+    shift
+    expected=$(printf '%s\n' "$@" | sed -E 's/^row [0-9]+: //' | sort)
+    shown=$(grep -E '^row [0-9]+: ' "$file" | sed -E 's/^row [0-9]+: //' | sort || true)
+    [[ $shown == "$expected" ]] ||
+        fail "$file lacks the rows, in any order:"$'\n'"$expected"$'\n'"--- it holds:"$'\n'"$(cat "$file")"
+}
+
 # The grid row of a card that the simulator describes with its defaults and these values.
 default_row() { # ROW IP MAC
     echo "row $1: $2|255.255.255.0|0.0.0.0|OFF|1.00|Simulated|$3"

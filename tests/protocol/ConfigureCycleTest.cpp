@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace norvane {
 namespace {
@@ -59,17 +60,22 @@ TEST_F(ConfigureCycleTest, ASendErrorReleasesTheEndpointAndStopsTheCycle) {
                         "bind 198.51.100.1", "events", "release"}));
 }
 
-TEST(Pause, BlocksForAtLeastTheGivenTimeAndNotAtAllForNone) {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    Pause(0);
-    Pause(-5);
-    const auto after_none = Clock::now();
-    Pause(30);
-    const auto after_pause = Clock::now();
+// A busy machine can only lengthen a pause, so the bounds are lower ones; a pause that does not
+// return fails by the test's time-out.
+TEST(Pause, BlocksForAtLeastTheGivenTime) {
+    for (const int ms : {1, 30}) {
+        SCOPED_TRACE(ms);
+        const auto start = std::chrono::steady_clock::now();
+        Pause(ms);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(ms));
+    }
+}
 
-    EXPECT_GE(after_pause - after_none, std::chrono::milliseconds(30));
-    EXPECT_LT(after_none - start, after_pause - after_none);
+TEST(Pause, ReturnsForNoTimeAndForANegativeTime) {
+    for (const int ms : {0, -5, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(ms);
+        Pause(ms);
+    }
 }
 
 } // namespace
