@@ -1,11 +1,11 @@
 // Runs inside the lab's pc namespace (scripts/netlab): these tests use the system's sockets.
 #include "ConfigureCycle.h"
 #include "CycleFakes.h"
+#include "LabProcess.h"
 #include "NetworkNamespace.h"
 #include "ScanCycle.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -23,15 +23,10 @@ std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 class EndpointErrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(cardsim::InLabNetworkNamespace()) << "run me through scripts/netlab";
+        ASSERT_TRUE(lab::InLabNetworkNamespace()) << lab::OutsideLabRefusal("e2e_endpoint_tests");
         ASSERT_FALSE(pc_address_.empty()) << "run me through scripts/netlab";
     }
 
@@ -49,8 +44,8 @@ protected:
         return shown == log.rbegin() && timer_off < timer_on;
     }
 
-    const std::string pc_address_ = Env("NETLAB_PC_ADDR1");
-    const std::string pc_interface_ = Env("NETLAB_PC_IF1");
+    const std::string pc_address_ = lab::LabVariable("NETLAB_PC_ADDR1");
+    const std::string pc_interface_ = lab::LabVariable("NETLAB_PC_IF1");
     Log log;
     FakeWindow window{log};
     DeviceTable devices;

@@ -4,6 +4,7 @@
 #include "ConfigureCycle.h"
 #include "LabProcess.h"
 #include "LabWindow.h"
+#include "NetworkNamespace.h"
 #include "ObservedNetwork.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ long ResidentKilobytes() {
 class StressTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!lab::InLabNetworkNamespace())
+            GTEST_SKIP() << lab::OutsideLabRefusal("e2e_stress_tests");
         if (LabVariable("NETLAB_PC").empty())
             GTEST_SKIP() << "runs only inside scripts/netlab";
     }

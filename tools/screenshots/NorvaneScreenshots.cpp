@@ -3,6 +3,7 @@
 // "Edit" and the help window opened by "Help". For the demo lab only: it scans at once.
 #include "Application.h"
 #include "Main.h"
+#include "NetworkNamespace.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "Usage: norvane_screenshots FOLDER\n");
         return 2;
+    }
+    if (!norvane::lab::InLabNetworkNamespace()) {
+        std::fprintf(stderr, "%s\n",
+                     norvane::lab::OutsideLabRefusal("norvane_screenshots").c_str());
+        return 1;
     }
     Application application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
