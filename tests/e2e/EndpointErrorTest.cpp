@@ -3,25 +3,21 @@
 #include "CycleFakes.h"
 #include "LabProcess.h"
 #include "NetworkNamespace.h"
+#include "OpenDescriptors.h"
 #include "ScanCycle.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace norvane {
 namespace {
 
+using e2e::OpenDescriptors;
 using testing::FakeWindow;
 using testing::Log;
 
 // On no interface of the lab.
 const std::string ABSENT_ADDRESS = "203.0.113.77";
-
-std::size_t OpenDescriptors() {
-    const std::filesystem::directory_iterator entries("/proc/self/fd");
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
 
 class EndpointErrorTest : public ::testing::Test {
 protected:

@@ -6,10 +6,10 @@
 #include "LabWindow.h"
 #include "NetworkNamespace.h"
 #include "ObservedNetwork.h"
+#include "OpenDescriptors.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -64,11 +64,6 @@ long ReceiveBufferDrops() {
                 return std::stol(value);
     }
     return -1;
-}
-
-std::size_t OpenDescriptors() {
-    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
 long ResidentKilobytes() {
