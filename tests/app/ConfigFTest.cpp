@@ -52,7 +52,7 @@ QColor Background(const QWidget* widget) {
 
 // Runs the dialog modally, lets `act` work inside the modal loop and gives the result.
 int Exec(TConfigF& dialog, const std::function<void()>& act) {
-    norvane::testing::ModalScript modals;
+    norvane::ModalScript modals;
     modals.Then([&](QWidget* modal) {
         EXPECT_EQ(modal, &dialog);
         if (!QTest::qWaitForWindowActive(&dialog))

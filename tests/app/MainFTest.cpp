@@ -29,7 +29,6 @@ namespace {
 
 using testing::FakeNetwork;
 using testing::Log;
-using testing::ModalScript;
 using testing::Reply;
 
 const std::string LOCAL = "127.0.0.1";
