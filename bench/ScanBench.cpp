@@ -8,6 +8,7 @@
 #include "Constants.h"
 #include "LabProcess.h"
 #include "LabWindow.h"
+#include "NetworkNamespace.h"
 #include "ObservedNetwork.h"
 
 #include <chrono>
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     if (argc != 4 || LabVariable("NETLAB_PC").empty()) {
         std::fprintf(stderr, "usage (inside scripts/netlab): scan_bench RUNS CARDS STALL_MS\n");
         return 2;
+    }
+    if (!InLabNetworkNamespace()) {
+        std::fprintf(stderr, "%s\n", OutsideLabRefusal("scan_bench").c_str());
+        return 1;
     }
     const int runs = std::atoi(argv[1]);
     const auto cards = StartCards(std::atoi(argv[2]));

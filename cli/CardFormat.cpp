@@ -1,12 +1,13 @@
 #include "CardFormat.h"
 
+#include "DisplayText.h"
 #include "Ipv4.h"
 #include "Json.h"
 #include "ReplyFields.h"
 #include "Text.h"
+#include "WireEncoding.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <variant>
@@ -23,10 +24,6 @@ struct CardColumn {
     std::function<CellValue(const ScanResult&, const ScannedCard&)> value;
 };
 
-std::u16string Widen(const std::string& ascii) {
-    return {ascii.begin(), ascii.end()};
-}
-
 const std::vector<CardColumn>& Columns() {
     static const std::vector<CardColumn> columns = [] {
         std::vector<CardColumn> built;
@@ -37,14 +34,14 @@ const std::vector<CardColumn>& Columns() {
                              }});
         built.push_back(
             {"local_address", "HEARD ON", [](const ScanResult& r, const ScannedCard& c) {
-                 return CellValue(Widen(r.locals[c.local_index].address));
+                 return CellValue(DecodeWireText(r.locals[c.local_index].address));
              }});
         built.push_back({"in_subnet", "SAME SUBNET", [](const ScanResult& r, const ScannedCard& c) {
                              const LocalInterface& local = r.locals[c.local_index];
                              return CellValue(CheckSubnet(c.card.ip, local.address, local.netmask));
                          }});
         built.push_back({"source_address", "", [](const ScanResult&, const ScannedCard& c) {
-                             return CellValue(Widen(c.peer_address));
+                             return CellValue(DecodeWireText(c.peer_address));
                          }});
         built.push_back({"source_port", "", [](const ScanResult&, const ScannedCard& c) {
                              return CellValue(c.peer_port);
@@ -59,18 +56,7 @@ std::string TableText(const CellValue& value) {
         return *match == SubnetMatch::Inside ? "yes" : *match == SubnetMatch::Outside ? "NO" : "?";
     if (const auto* port = std::get_if<std::uint16_t>(&value))
         return std::to_string(*port);
-    std::string shown;
-    for (const char c : ToUtf8(std::get<std::u16string>(value))) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            shown += escape;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
+    return EscapeForDisplay(std::get<std::u16string>(value));
 }
 
 std::size_t DisplayWidth(const std::string& utf8) {

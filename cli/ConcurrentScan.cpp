@@ -40,11 +40,11 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
         std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
         for (;;) {
             Datagram datagram = endpoint->ReceiveBuffer(buffer, timeout_ms);
-            // Only a time-out comes without a sender.
-            if (datagram.peer_address.empty())
+            if (datagram.outcome == ReceiveOutcome::TimedOut)
                 return;
             shared.Add({std::chrono::steady_clock::now(), index,
-                        Bytes(buffer.begin(), buffer.begin() + datagram.length), datagram.oversized,
+                        Bytes(buffer.begin(), buffer.begin() + datagram.length),
+                        datagram.outcome == ReceiveOutcome::Oversized,
                         std::move(datagram.peer_address), datagram.peer_port});
         }
     } catch (const std::exception& error) {

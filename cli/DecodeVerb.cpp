@@ -12,10 +12,6 @@
 namespace norvane::cli {
 namespace {
 
-// The parser writes every reply field or none. A lone surrogate never comes out of the wire
-// decoding, so a field that still holds it was not written.
-constexpr char16_t UNWRITTEN = 0xDC00;
-
 std::optional<Bytes> ReadAll(const DecodeOptions& options, Environment& environment) {
     std::ifstream file;
     if (options.file) {
@@ -42,22 +38,21 @@ ExitStatus RunDecodeVerb(const DecodeOptions& options, Environment& environment)
     if (!bytes)
         return ExitStatus::Failure;
 
-    const std::u16string unwritten(1, UNWRITTEN);
     Anybus entry;
-    for (const ReplyField& field : REPLY_FIELDS)
-        entry.*field.member = unwritten;
-    bool accepted = false;
+    ReplyReading reading = ReplyReading::NotAReply;
     if (bytes->size() > RECEIVE_BUFFER_SIZE) {
         environment.err << bytes->size() << " bytes: longer than " << RECEIVE_BUFFER_SIZE
                         << ", so a scan drops the datagram unread\n";
     } else {
         entry.reply = DecodeWire(*bytes);
-        accepted = ParseReply(entry);
+        reading = ReadReply(entry);
     }
 
     std::ostream& out = environment.out;
-    out << "{\n  \"accepted\": " << (accepted ? "true" : "false") << ",\n  \"fields\": {";
-    if (entry.protocol_version != unwritten) {
+    out << "{\n  \"accepted\": " << (reading == ReplyReading::Read ? "true" : "false")
+        << ",\n  \"fields\": {";
+    // The parser writes every reply field once the text is a reply, or none.
+    if (reading != ReplyReading::NotAReply) {
         for (std::size_t i = 0; i < REPLY_FIELDS.size(); ++i) {
             const ReplyField& field = REPLY_FIELDS[i];
             out << (i == 0 ? "\n" : ",\n") << "    " << JsonString(field.key) << ": "

@@ -1,5 +1,6 @@
 #include "ScanReport.h"
 
+#include "DisplayText.h"
 #include "Ipv4.h"
 #include "Text.h"
 
@@ -23,17 +24,16 @@ std::string AddressList(const ScanResult& result) {
     return list;
 }
 
-// The first bytes in hex and as text, non-printable ones as '.'.
+// The first bytes in hex and as text between bars.
 std::string FirstBytes(const Bytes& bytes) {
     const std::size_t shown = std::min(bytes.size(), SHOWN_BYTES);
     std::string hex;
-    std::string text;
     for (std::size_t i = 0; i < shown; ++i) {
         char pair[4];
         std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
         hex += (i ? " " : "") + std::string(pair);
-        text += bytes[i] >= 0x20 && bytes[i] < 0x7F ? static_cast<char>(bytes[i]) : '.';
     }
+    const std::string text = EscapeForDisplay(std::span(bytes).first(shown), "|\\");
     return hex + (bytes.size() > shown ? " ..." : "") + "  |" + text + "|";
 }
 

@@ -44,7 +44,7 @@ constexpr std::array<Pair, 9> SENT = {{
 
 std::u16string Text(FuzzedDataProvider& input) {
     const std::string bytes = input.ConsumeRandomLengthString(64);
-    return DecodeWire({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    return DecodeWireText(bytes);
 }
 
 // What a value becomes on the wire and back.

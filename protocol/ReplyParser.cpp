@@ -66,10 +66,10 @@ std::u16string_view NextSegment(std::u16string_view& rest, std::size_t& before_n
 
 } // namespace
 
-bool ParseReply(Anybus& entry) {
+ReplyReading ReadReply(Anybus& entry) {
     const std::u16string working = entry.reply;
     if (working.find(REPLY_MARKER) == std::u16string::npos)
-        return false;
+        return ReplyReading::NotAReply;
 
     for (const Key& key : KEYS)
         entry.*key.field = NOT_AVAILABLE;
@@ -88,13 +88,17 @@ bool ParseReply(Anybus& entry) {
             }
         }
         if (match == nullptr)
-            return false;
+            return ReplyReading::Unreadable;
         entry.*match->field = StoredValue(Trim(segment.substr(match->text.size())));
     }
 
     entry.new_password.clear();
     entry.change_password = false;
-    return true;
+    return ReplyReading::Read;
+}
+
+bool ParseReply(Anybus& entry) {
+    return ReadReply(entry) == ReplyReading::Read;
 }
 
 } // namespace norvane

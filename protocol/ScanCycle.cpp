@@ -37,11 +37,13 @@ void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
     const auto let_events_run = [&window] { window.ProcessMessages(); };
     for (;;) {
         const Datagram datagram = endpoint.ReceiveBuffer(buffer, REPLY_TIMEOUT_MS);
-        if (datagram.length == 0 && !datagram.oversized)
+        // An empty datagram ends the collection as a time-out does.
+        if (datagram.outcome == ReceiveOutcome::TimedOut ||
+            (datagram.outcome == ReceiveOutcome::Received && datagram.length == 0))
             return;
         // An oversized datagram is dropped like a rejected reply: a stray sender must not end
         // the scan. Once the table is full, replies are read and dropped.
-        if (!datagram.oversized) {
+        if (datagram.outcome == ReceiveOutcome::Received) {
             std::u16string text = DecodeWire({buffer.data(), datagram.length});
             if (AdmitReply(devices, n, std::move(text), let_events_run) == Admission::New) {
                 window.SetGridRowCount(static_cast<int>(n) + 2);

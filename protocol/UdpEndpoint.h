@@ -15,11 +15,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How one ReceiveBuffer call ended.
+enum class ReceiveOutcome {
+    TimedOut,  // nothing came: no length, no sender
+    Received,  // a datagram, possibly empty, whole in the buffer
+    Oversized, // a datagram longer than the buffer: its bytes are not to be used
+};
+
 // What one ReceiveBuffer call got.
 struct Datagram {
-    std::size_t length = 0; // bytes at the start of the buffer; 0 on time-out or an empty datagram
-    bool oversized = false; // longer than the buffer: its bytes are not to be used
-    std::string peer_address; // dotted decimal; empty on time-out
+    ReceiveOutcome outcome = ReceiveOutcome::TimedOut;
+    std::size_t length = 0;   // bytes at the start of the buffer
+    std::string peer_address; // dotted decimal, as the sender's IP header gave it
     std::uint16_t peer_port = 0;
 };
 

@@ -18,4 +18,13 @@ std::u16string DecodeWire(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+std::string EncodeWireText(std::u16string_view text) {
+    const Bytes bytes = EncodeWire(text);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::u16string DecodeWireText(std::string_view bytes) {
+    return DecodeWire({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
 } // namespace norvane

@@ -18,4 +18,8 @@ Bytes EncodeWire(std::u16string_view text);
 // 0x80..0xFF become U+FFFD.
 std::u16string DecodeWire(std::span<const std::uint8_t> bytes);
 
+// The same two for bytes held in a std::string, one char per byte.
+std::string EncodeWireText(std::u16string_view text);
+std::u16string DecodeWireText(std::string_view bytes);
+
 } // namespace norvane

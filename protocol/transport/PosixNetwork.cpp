@@ -1,5 +1,6 @@
 // The only file that calls the operating system's socket API; a port replaces this file.
 
+#include "Ipv4.h"
 #include "Network.h"
 #include "WireEncoding.h"
 
@@ -52,11 +53,7 @@ public:
             Fail("broadcast permission");
     }
 
-    static std::string Dotted(in_addr address) {
-        char text[INET_ADDRSTRLEN] = {};
-        ::inet_ntop(AF_INET, &address, text, sizeof text);
-        return text;
-    }
+    static std::string Dotted(in_addr address) { return FormatDottedQuad(ntohl(address.s_addr)); }
 
 private:
     int fd_;
@@ -118,8 +115,9 @@ public:
         if (length < 0)
             Fail("read");
         const auto real_length = static_cast<std::size_t>(length);
-        return {std::min(real_length, buffer.size()), real_length > buffer.size(),
-                Socket::Dotted(peer.sin_addr), ntohs(peer.sin_port)};
+        return {real_length > buffer.size() ? ReceiveOutcome::Oversized : ReceiveOutcome::Received,
+                std::min(real_length, buffer.size()), Socket::Dotted(peer.sin_addr),
+                ntohs(peer.sin_port)};
     }
 
 private:

@@ -11,7 +11,7 @@
 
 namespace {
 
-using norvane::testing::ModalScript;
+using norvane::ModalScript;
 
 // An object whose event handler throws.
 class Throwing : public QObject {

@@ -29,7 +29,6 @@ namespace {
 
 using testing::FakeNetwork;
 using testing::Log;
-using testing::ModalScript;
 using testing::Reply;
 
 const std::string LOCAL = "127.0.0.1";
@@ -388,7 +387,7 @@ TEST_F(MainFTest, SetSendsTheCommandAndScansAgain) {
     ASSERT_EQ(modals.answered, 1);
     ASSERT_NE(command.find(u"press-7"), std::u16string::npos);
     const auto sent =
-        std::find(log.begin(), log.end(), "broadcast " + testing::Narrow(command) + " :3250");
+        std::find(log.begin(), log.end(), "broadcast " + EncodeWireText(command) + " :3250");
     ASSERT_NE(sent, log.end());
     EXPECT_NE(std::find(sent, log.end(), "broadcast Module Scan. :3250"), log.end());
     EXPECT_EQ(window->StringGrid1->Cells(0, 1), "192.0.2.77");

@@ -162,6 +162,7 @@ TEST_F(SimulatorOptionsTest, BadOptionsSayWhatIsWrong) {
         {"address with five parts", {"--ip", "192.0.2.1.5"}, "--ip takes a dotted-decimal"},
         {"address part above 255", {"--mask", "255.256.0.0"}, "--mask takes a dotted-decimal"},
         {"address with a sign", {"--gateway", "+1.2.3.4"}, "--gateway takes a dotted-decimal"},
+        {"address part with a leading zero", {"--dns1", "192.0.2.010"}, "--dns1 takes a dotted"},
         {"short MAC", {"--mac", "02-00-00-00-01"}, "--mac takes six hexadecimal bytes"},
         {"mixed MAC separators", {"--mac", "02-00:00-00-00-01"}, "--mac takes six"},
         {"DHCP in capitals", {"--dhcp", "ON"}, "--dhcp takes on or off, not 'ON'"},

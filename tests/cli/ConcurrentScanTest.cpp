@@ -53,7 +53,7 @@ public:
         answered_ = true;
         const std::string reply = "Protocol version = 1;MAC = " + address_;
         std::copy(reply.begin(), reply.end(), buffer.begin());
-        return {reply.size(), false, "192.0.2.200", DISCOVERY_PORT};
+        return {ReceiveOutcome::Received, reply.size(), "192.0.2.200", DISCOVERY_PORT};
     }
 
 private:
@@ -178,13 +178,29 @@ TEST(CollectFromAllTest, AnEmptyDatagramDoesNotEndAnAddressesCollection) {
     const Collection collection = CollectFromAll(
         Locals(1),
         [] {
-            return std::make_unique<ScriptedEndpoint>(std::vector<Datagram>{
-                {0, false, "192.0.2.66", 9}, {3, false, "192.0.2.20", DISCOVERY_PORT}});
+            return std::make_unique<ScriptedEndpoint>(
+                std::vector<Datagram>{{ReceiveOutcome::Received, 0, "192.0.2.66", 9},
+                                      {ReceiveOutcome::Received, 3, "192.0.2.20", DISCOVERY_PORT}});
         },
         1000);
     ASSERT_EQ(collection.arrivals.size(), 2u);
     EXPECT_EQ(collection.arrivals[1].bytes, (Bytes{'x', 'x', 'x'}));
     EXPECT_EQ(collection.arrivals[1].peer_address, "192.0.2.20");
+}
+
+TEST(CollectFromAllTest, OnlyATimeOutEndsAnAddressesCollection) {
+    const Collection collection = CollectFromAll(
+        Locals(1),
+        [] {
+            return std::make_unique<ScriptedEndpoint>(
+                std::vector<Datagram>{{ReceiveOutcome::Received, 2, "", 0},
+                                      {ReceiveOutcome::Oversized, 8192, "192.0.2.21", 7},
+                                      {ReceiveOutcome::Received, 3, "192.0.2.20", DISCOVERY_PORT}});
+        },
+        1000);
+    ASSERT_EQ(collection.arrivals.size(), 3u) << "a datagram without a sender is still one";
+    EXPECT_TRUE(collection.arrivals[1].oversized);
+    EXPECT_EQ(collection.arrivals[2].peer_address, "192.0.2.20");
 }
 
 TEST(CollectFromAllTest, AFailingAddressIsReportedAndTheOthersStillCollect) {
@@ -195,7 +211,8 @@ TEST(CollectFromAllTest, AFailingAddressIsReportedAndTheOthersStillCollect) {
         [&] {
             const std::lock_guard lock(mutex);
             return std::make_unique<ScriptedEndpoint>(
-                std::vector<Datagram>{{1, false, "192.0.2.20", DISCOVERY_PORT}}, created++ == 1);
+                std::vector<Datagram>{{ReceiveOutcome::Received, 1, "192.0.2.20", DISCOVERY_PORT}},
+                created++ == 1);
         },
         1000);
     EXPECT_EQ(collection.arrivals.size(), 2u);

@@ -1,5 +1,6 @@
 #include "FakeLan.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace norvane::cli::testing {
@@ -16,21 +17,22 @@ public:
         h.lan.locals = {{"lo", "127.0.0.1", "255.0.0.0"}, {"eth0", "192.0.2.10", "255.255.255.0"}};
         FakeCard open;
         open.segments = {"192.0.2.10"};
-        open.mac = OPEN_CARD;
+        open.settings.mac = DecodeWireText(OPEN_CARD);
         FakeCard locked = open;
-        locked.mac = LOCKED_CARD;
-        locked.ip = "192.0.2.21";
-        locked.pswd = "ON";
-        locked.password = PASSWORD;
+        locked.settings.mac = DecodeWireText(LOCKED_CARD);
+        locked.settings.ip = u"192.0.2.21";
+        locked.settings.password = DecodeWireText(PASSWORD);
         h.lan.cards = {open, locked};
     }
 
-    FakeCard& Card(const std::string& mac) {
+    FakeCard& Fake(const std::string& mac) {
         for (FakeCard& card : h.lan.cards)
-            if (card.mac == mac)
+            if (card.settings.mac == DecodeWireText(mac))
                 return card;
         throw std::logic_error("no such card");
     }
+
+    cardsim::Card& Card(const std::string& mac) { return Fake(mac).settings; }
 
     Harness h;
 };
@@ -48,7 +50,7 @@ TEST_F(ConfigureTest, SendsTheCardsSettingsWithTheGivenOnesReplacedAndChecksThem
         << "one command from each local address";
     EXPECT_EQ(h.pauses, std::vector<int>{1000});
     EXPECT_EQ(h.lan.Scans(), 4u) << "a scan before and one after, from both addresses";
-    EXPECT_EQ(Card(OPEN_CARD).ip, "192.0.2.30");
+    EXPECT_EQ(Card(OPEN_CARD).ip, u"192.0.2.30");
 }
 
 TEST_F(ConfigureTest, EveryOptionReachesItsSegment) {
@@ -64,7 +66,7 @@ TEST_F(ConfigureTest, EveryOptionReachesItsSegment) {
 }
 
 TEST_F(ConfigureTest, AnAddressTheCardDoesNotReportIsSentEmptyAsTheDialogDoes) {
-    Card(OPEN_CARD).gw = "N/A";
+    Card(OPEN_CARD).gw = u"N/A";
     const CliRun run = h.Run({"configure", OPEN_CARD, "--hostname", "x"});
 
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
@@ -83,7 +85,7 @@ TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
     };
     const Case cases[] = {
         {"a card that ignores the command still reports its old settings",
-         [](ConfigureTest& t) { t.Card(OPEN_CARD).ignores_commands = true; },
+         [](ConfigureTest& t) { t.Fake(OPEN_CARD).ignores_commands = true; },
          {"configure", OPEN_CARD, "--ip", "192.0.2.30", "--dhcp", "on", "--hostname", "h2"},
          ExitStatus::NotApplied,
          "dhcp: sent ON, card reports OFF\nhn: sent h2, card reports press-7\n"},
@@ -98,12 +100,12 @@ TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
          ExitStatus::Success,
          "applied\n"},
         {"a card that falls silent no longer answers",
-         [](ConfigureTest& t) { t.Card(OPEN_CARD).falls_silent_after_command = true; },
+         [](ConfigureTest& t) { t.Fake(OPEN_CARD).falls_silent_after_command = true; },
          {"configure", OPEN_CARD, "--ip", "192.0.2.30"},
          ExitStatus::NoAnswer,
          "no answer\n"},
         {"without verification the command is only sent",
-         [](ConfigureTest& t) { t.Card(OPEN_CARD).ignores_commands = true; },
+         [](ConfigureTest& t) { t.Fake(OPEN_CARD).ignores_commands = true; },
          {"configure", OPEN_CARD, "--ip", "192.0.2.30", "--no-verify"},
          ExitStatus::Success,
          "sent\n"},
@@ -201,7 +203,7 @@ TEST_F(ConfigureTest, RefusalsSendNoCommand) {
         SCOPED_TRACE(c.name);
         SetUp();
         h.lan.cards.push_back(h.lan.cards[0]);
-        h.lan.cards.back().mac = "02-00-00-00-00-0A";
+        h.lan.cards.back().settings.mac = u"02-00-00-00-00-0A";
         h.stdin_text = c.stdin_text;
         const CliRun run = h.Run(c.arguments);
         EXPECT_EQ(run.status, ExitStatus::Usage);
@@ -213,7 +215,7 @@ TEST_F(ConfigureTest, RefusalsSendNoCommand) {
 }
 
 TEST_F(ConfigureTest, AMacInTheWrongCaseGetsAHint) {
-    Card(OPEN_CARD).mac = "02-00-00-00-00-0A";
+    Card(OPEN_CARD).mac = u"02-00-00-00-00-0A";
     const CliRun run = h.Run({"configure", "02-00-00-00-00-0a"});
     EXPECT_EQ(run.status, ExitStatus::Usage);
     EXPECT_NE(run.err.find("did you mean 02-00-00-00-00-0A?"), std::string::npos) << run.err;
@@ -255,12 +257,26 @@ TEST_F(ConfigureTest, PasswordsNeverReachTheOutputs) {
     const CliRun run =
         h.Run({"configure", LOCKED_CARD, "--new-password", "--ip", "192.0.2.31", "--verbose"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_EQ(Card(LOCKED_CARD).password, "n3w-Secret");
+    EXPECT_EQ(Card(LOCKED_CARD).password, u"n3w-Secret");
     for (const std::string& stream : {run.out, run.err}) {
         EXPECT_EQ(stream.find(PASSWORD), std::string::npos);
         EXPECT_EQ(stream.find("n3w-Secret"), std::string::npos);
     }
     EXPECT_NE(run.err.find("cannot show whether the password changed"), std::string::npos);
+}
+
+TEST_F(ConfigureTest, ACommandTheSimulatedCardCannotReadFailsTheTest) {
+    const auto endpoint = h.lan.CreateEndpoint();
+    endpoint->SetBoundIP("192.0.2.10");
+    const char16_t* const malformed[] = {
+        u"Configure: 02-00-00-00-00-01;IP = 1.2.3.4;Password: ;",
+        u"Configure: 02-00-00-00-00-01;Password: ;IP = 1.2.3.4;SN = ;GW = ;DHCP = OFF;HN = ;"
+        u"DNS1 = ;DNS2 = ",
+    };
+    for (const char16_t* command : malformed)
+        EXPECT_NONFATAL_FAILURE(endpoint->Broadcast(command, DISCOVERY_PORT),
+                                "a card could not read the command");
+    EXPECT_EQ(Card(OPEN_CARD).ip, u"192.0.2.20");
 }
 
 TEST_F(ConfigureTest, ASendThatFailsFromOneAddressStillSendsFromTheOthers) {

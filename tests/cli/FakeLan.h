@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Card.h"
 #include "Cli.h"
 #include "Constants.h"
 #include "Environment.h"
@@ -9,6 +10,7 @@
 #include "WireEncoding.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -17,55 +19,29 @@
 
 namespace norvane::cli::testing {
 
-inline std::string Narrow(std::u16string_view text) {
-    const Bytes bytes = EncodeWire(text);
-    return {bytes.begin(), bytes.end()};
-}
-
-// A card as the fake network keeps it: the settings it reports and how it takes a command.
+// A simulated card on the fake network: the simulator's own card, which reads a configure
+// command as strictly as the simulator does, and the local addresses whose broadcasts reach it.
 struct FakeCard {
-    std::vector<std::string> segments; // the local addresses whose broadcasts reach it
-    std::string mac;
-    std::string ip = "192.0.2.20";
-    std::string sn = "255.255.255.0";
-    std::string gw = "192.0.2.1";
-    std::string dhcp = "OFF";
-    std::string pswd = "OFF"; // the state it reports
-    std::string password;     // what a command must carry when pswd is not "OFF"
-    std::string hn = "press-7";
-    std::string dns1 = "192.0.2.53";
-    std::string dns2 = "0.0.0.0";
+    std::vector<std::string> segments;
+    cardsim::Card settings{.protocol_version = u"1",
+                           .fb_type = u"EtherNet/IP",
+                           .module_version = u"3.02",
+                           .mac = u"",
+                           .ip = u"192.0.2.20",
+                           .sn = u"255.255.255.0",
+                           .gw = u"192.0.2.1",
+                           .dhcp = u"OFF",
+                           .hn = u"press-7",
+                           .dns1 = u"192.0.2.53",
+                           .dns2 = u"0.0.0.0",
+                           .password = u""};
     bool ignores_commands = false;
     bool falls_silent_after_command = false;
 
     bool ReachedFrom(const std::string& address) const {
         return std::find(segments.begin(), segments.end(), address) != segments.end();
     }
-
-    std::string Reply() const {
-        return "Protocol version = 1;FB type = EtherNet/IP;Module version = 3.02;MAC = " + mac +
-               ";IP = " + ip + ";SN = " + sn + ";GW = " + gw + ";DHCP = " + dhcp +
-               ";PSWD = " + pswd + ";HN = " + hn + ";DNS1 = " + dns1 + ";DNS2 = " + dns2;
-    }
 };
-
-// The "Key: value;" and "Key = value;" segments of a configure command.
-inline std::map<std::string, std::string> CommandItems(const std::string& command) {
-    std::map<std::string, std::string> items;
-    std::istringstream segments(command);
-    std::string segment;
-    while (std::getline(segments, segment, ';')) {
-        auto separator = segment.find(": ");
-        std::size_t skip = 2;
-        if (separator == std::string::npos) {
-            separator = segment.find(" = ");
-            skip = 3;
-        }
-        if (separator != std::string::npos)
-            items[segment.substr(0, separator)] = segment.substr(separator + skip);
-    }
-    return items;
-}
 
 struct SentDatagram {
     std::string from;
@@ -89,7 +65,7 @@ public:
     std::vector<std::string> Commands() {
         std::vector<std::string> commands;
         for (const SentDatagram& datagram : Sent())
-            if (datagram.text != Narrow(SCAN_REQUEST))
+            if (datagram.text != EncodeWireText(SCAN_REQUEST))
                 commands.push_back(datagram.text);
         return commands;
     }
@@ -100,7 +76,7 @@ public:
     std::size_t Scans() {
         const auto sent = Sent();
         return static_cast<std::size_t>(std::count_if(sent.begin(), sent.end(), [](const auto& d) {
-            return d.text == Narrow(SCAN_REQUEST);
+            return d.text == EncodeWireText(SCAN_REQUEST);
         }));
     }
 
@@ -129,14 +105,13 @@ private:
                 throw TransportError("wrong port");
             if (std::find(lan_.failing.begin(), lan_.failing.end(), address_) != lan_.failing.end())
                 throw TransportError("Network is unreachable");
-            const std::string narrow = Narrow(text);
+            const std::string narrow = EncodeWireText(text);
             lan_.sent_.push_back({address_, narrow});
             if (text == SCAN_REQUEST) {
-                for (const FakeCard& card : lan_.cards) {
-                    const std::string reply = card.Reply();
+                for (const FakeCard& card : lan_.cards)
                     if (card.ReachedFrom(address_))
-                        queue_.push_back({Bytes(reply.begin(), reply.end()), card.ip});
-                }
+                        queue_.push_back({EncodeWire(cardsim::BuildScanReply(card.settings)),
+                                          EncodeWireText(card.settings.ip)});
                 for (const auto& datagram : lan_.extra[address_])
                     queue_.push_back(datagram);
             } else {
@@ -155,7 +130,9 @@ private:
             queue_.erase(queue_.begin());
             const std::size_t length = std::min(bytes.size(), buffer.size());
             std::copy_n(bytes.begin(), length, buffer.begin());
-            return {length, bytes.size() > buffer.size(), peer, DISCOVERY_PORT};
+            return {bytes.size() > buffer.size() ? ReceiveOutcome::Oversized
+                                                 : ReceiveOutcome::Received,
+                    length, peer, DISCOVERY_PORT};
         }
 
     private:
@@ -164,29 +141,20 @@ private:
         std::vector<std::pair<Bytes, std::string>> queue_;
     };
 
+    // The card reads what went over the wire; a command it cannot read fails the test.
     void Apply(const std::string& from, const std::string& command) {
-        const auto items = CommandItems(command);
+        const auto request = cardsim::ReadConfigureCommand(DecodeWireText(command));
+        if (!request) {
+            ADD_FAILURE() << "a card could not read the command: " << command;
+            return;
+        }
         for (FakeCard& card : cards) {
-            if (!card.ReachedFrom(from) || items.at("Configure") != card.mac)
+            if (!card.ReachedFrom(from) || request->mac != card.settings.mac)
                 continue;
-            if (card.falls_silent_after_command) {
+            if (card.falls_silent_after_command)
                 card.segments.clear();
-                continue;
-            }
-            if (card.ignores_commands ||
-                (card.pswd != "OFF" && items.at("Password") != card.password))
-                continue;
-            card.ip = items.at("IP");
-            card.sn = items.at("SN");
-            card.gw = items.at("GW");
-            card.dhcp = items.at("DHCP");
-            card.hn = items.at("HN");
-            card.dns1 = items.at("DNS1");
-            card.dns2 = items.at("DNS2");
-            if (items.contains("New Password")) {
-                card.password = items.at("New Password");
-                card.pswd = card.password.empty() ? "OFF" : "ON";
-            }
+            else if (!card.ignores_commands)
+                cardsim::ApplyConfigure(card.settings, *request);
         }
     }
 

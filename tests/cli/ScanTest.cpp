@@ -16,8 +16,8 @@ protected:
 
     void AddCard(const std::string& mac, const std::string& ip, const std::string& segment) {
         FakeCard card;
-        card.mac = mac;
-        card.ip = ip;
+        card.settings.mac = DecodeWireText(mac);
+        card.settings.ip = DecodeWireText(ip);
         card.segments = {segment};
         h.lan.cards.push_back(card);
     }
@@ -150,6 +150,15 @@ TEST_F(ScanTest, VerboseShowsEachRejectedDatagramsSourceAndFirstBytes) {
           "rejected (longer than 8192 bytes) from 192.0.2.98:3250 on 192.0.2.10, 8192 bytes: 78 ",
           "rejected (empty) from 192.0.2.97:3250 on 192.0.2.10\n"})
         EXPECT_NE(verbose.err.find(line), std::string::npos) << line << "\nin:\n" << verbose.err;
+}
+
+TEST_F(ScanTest, VerboseEscapesTheBytesThatATerminalWouldTakeForControls) {
+    const std::string stray = "a|\x1b[2J\r\n\\";
+    h.lan.extra["192.0.2.10"] = {{Bytes(stray.begin(), stray.end()), "192.0.2.96"}};
+    const CliRun run = h.Run({"scan", "--verbose"});
+    const std::string line =
+        "9 bytes: 61 7c 1b 5b 32 4a 0d 0a 5c  |a\\x7c\\x1b[2J\\x0d\\x0a\\x5c|\n";
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
 }
 
 TEST_F(ScanTest, TheTableShowsTheGridsColumnsAndWhereEachCardWasHeard) {

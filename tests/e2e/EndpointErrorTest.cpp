@@ -1,37 +1,28 @@
 // Runs inside the lab's pc namespace (scripts/netlab): these tests use the system's sockets.
 #include "ConfigureCycle.h"
 #include "CycleFakes.h"
+#include "LabProcess.h"
 #include "NetworkNamespace.h"
+#include "OpenDescriptors.h"
 #include "ScanCycle.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace norvane {
 namespace {
 
+using e2e::OpenDescriptors;
 using testing::FakeWindow;
 using testing::Log;
 
 // On no interface of the lab.
 const std::string ABSENT_ADDRESS = "203.0.113.77";
 
-std::size_t OpenDescriptors() {
-    const std::filesystem::directory_iterator entries("/proc/self/fd");
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 class EndpointErrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(cardsim::InLabNetworkNamespace()) << "run me through scripts/netlab";
+        ASSERT_TRUE(lab::InLabNetworkNamespace()) << lab::OutsideLabRefusal("e2e_endpoint_tests");
         ASSERT_FALSE(pc_address_.empty()) << "run me through scripts/netlab";
     }
 
@@ -49,8 +40,8 @@ protected:
         return shown == log.rbegin() && timer_off < timer_on;
     }
 
-    const std::string pc_address_ = Env("NETLAB_PC_ADDR1");
-    const std::string pc_interface_ = Env("NETLAB_PC_IF1");
+    const std::string pc_address_ = lab::LabVariable("NETLAB_PC_ADDR1");
+    const std::string pc_interface_ = lab::LabVariable("NETLAB_PC_IF1");
     Log log;
     FakeWindow window{log};
     DeviceTable devices;

@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: flood_sender COUNT MAX_LENGTH SEED LIFETIME_MS READY_FILE\n");
         return 2;
     }
-    if (!norvane::cardsim::InLabNetworkNamespace()) {
-        std::fprintf(stderr, "flood_sender: refusing to run outside a lab network namespace\n");
+    if (!norvane::lab::InLabNetworkNamespace()) {
+        std::fprintf(stderr, "%s\n", norvane::lab::OutsideLabRefusal("flood_sender").c_str());
         return 1;
     }
 

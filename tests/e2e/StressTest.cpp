@@ -4,11 +4,12 @@
 #include "ConfigureCycle.h"
 #include "LabProcess.h"
 #include "LabWindow.h"
+#include "NetworkNamespace.h"
 #include "ObservedNetwork.h"
+#include "OpenDescriptors.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -65,11 +66,6 @@ long ReceiveBufferDrops() {
     return -1;
 }
 
-std::size_t OpenDescriptors() {
-    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
-
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -81,6 +77,8 @@ long ResidentKilobytes() {
 class StressTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!lab::InLabNetworkNamespace())
+            GTEST_SKIP() << lab::OutsideLabRefusal("e2e_stress_tests");
         if (LabVariable("NETLAB_PC").empty())
             GTEST_SKIP() << "runs only inside scripts/netlab";
     }

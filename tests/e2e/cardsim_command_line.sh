@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The simulator's command line: bad options say what is wrong and exit 2; it refuses to run in
-# a namespace with a default route, as the machine's own has. Every run is in a namespace made
+# The simulator's command line: bad options say what is wrong and exit 2 (lab_guard.sh shows
+# that it refuses to run in a namespace with a default route). Every run is in a namespace made
 # here, though none of these runs gets as far as a socket.
 set -euo pipefail
 [[ $(id -u) -eq 0 ]] || exit 77
@@ -38,14 +38,4 @@ done <<EOF_CASES
 --password-file|$work/password|the password in
 EOF_CASES
 
-status=0
-# shellcheck disable=SC2016 # expanded by the inner shell
-unshare --net -- bash -c '
-    ip link add v0 type veth peer name v1 &&
-    ip address add 198.51.100.2/24 dev v0 && ip link set v0 up && ip link set v1 up &&
-    ip route add default via 198.51.100.1 &&
-    exec "$1" --lifetime-ms 100' _ "$CARDSIM" 2>"$work/err" || status=$?
-((status == 1)) || fail "with a default route it returned $status"
-grep -q "refusing to run in the machine's own network namespace" "$work/err" ||
-    fail "with a default route it said: $(cat "$work/err")"
 echo "cardsim command line: ok"

@@ -40,7 +40,7 @@ pause=$(grep -nFx "pause: 1000" "$WORK/right.out" | cut -d: -f1)
 scan=$(grep -nFx "scan: cards=1" "$WORK/right.out" | cut -d: -f1)
 ((${pause:-0} > 0 && ${scan:-0} > pause)) || fail "no pause before the scan: $(cat "$WORK/right.out")"
 expect_line "$WORK/right.out" "row 1: 192.0.2.77|255.255.0.0|192.0.2.1|ON|1.00|Simulated|02-00-00-00-00-61"
-expect_count "$WORK/right.out" '^entry 0: .* pswd=ON hn=after dns1=192\.0\.2\.53 dns2=198\.51\.100\.53$' 1
+expect_count "$WORK/right.out" '^entry 0: .* hn=after pswd=ON dns1=192\.0\.2\.53 dns2=198\.51\.100\.53 protocol_version=' 1
 expect_line "$WORK/right.out" "window: idle selected=0,1 edit=shown view=shown"
 
 probe configure --mac 02-00-00-00-00-61 --password-file "$WORK/wrong.password" \

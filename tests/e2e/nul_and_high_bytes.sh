@@ -12,6 +12,6 @@ probe scan
 expect_line "$WORK/probe.out" "scan: cards=1"
 expect_line "$WORK/probe.out" "row 1: N/A|N/A|N/A|N/A|N/A|Bus?|02-00-00-00-00-51"
 expect_count "$WORK/probe.out" \
-    '^entry 0: reply_length=71 protocol_version=1\\x00;HN\\x20=\\x20a\\x00b;c fb_type=Bus\? .* hn=N/A ' 1
+    '^entry 0: reply_length=71 .* fb_type=Bus\? .* hn=N/A .* protocol_version=1\\x00;HN\\x20=\\x20a\\x00b;c$' 1
 expect_line "$WORK/probe.out" \
     'reply 0: FB\x20type\x20=\x20Bus\ufffd;MAC\x20=\x2002-00-00-00-00-51;Protocol\x20version\x20=\x201\x00;HN\x20=\x20a\x00b;c'

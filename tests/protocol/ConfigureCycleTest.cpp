@@ -13,7 +13,6 @@ namespace {
 using testing::FakeNetwork;
 using testing::FakeWindow;
 using testing::Log;
-using testing::Narrow;
 
 Anybus EditedEntry() {
     Anybus entry;
@@ -29,7 +28,7 @@ protected:
     FakeWindow window{log};
     FakeNetwork network{log};
     Anybus entry = EditedEntry();
-    const std::string sent = "broadcast " + Narrow(BuildConfigureCommand(entry)) + " :3250";
+    const std::string sent = "broadcast " + EncodeWireText(BuildConfigureCommand(entry)) + " :3250";
 };
 
 TEST_F(ConfigureCycleTest, SendsOneCommandPerAddressThenPausesAndScans) {

@@ -17,11 +17,6 @@ namespace norvane::testing {
 // Window and network write to one log, so a test sees how their calls interleave.
 using Log = std::vector<std::string>;
 
-inline std::string Narrow(std::u16string_view text) {
-    const Bytes bytes = EncodeWire(text);
-    return {bytes.begin(), bytes.end()};
-}
-
 class FakeWindow : public CycleWindow {
 public:
     explicit FakeWindow(Log& log) : log_(log) {}
@@ -92,7 +87,7 @@ public:
     void Broadcast(std::u16string_view text, std::uint16_t port) override {
         if (fail_broadcast_)
             throw TransportError("Network is unreachable");
-        log_.push_back("broadcast " + Narrow(text) + " :" + std::to_string(port));
+        log_.push_back("broadcast " + EncodeWireText(text) + " :" + std::to_string(port));
     }
     Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
         log_.push_back("wait " + std::to_string(timeout_ms));
@@ -106,7 +101,8 @@ public:
             throw TransportError("Bad file descriptor");
         // An oversized datagram still fills the buffer, as a truncated read does.
         std::copy(arrival.bytes.begin(), arrival.bytes.end(), buffer.begin());
-        return {arrival.bytes.size(), arrival.oversized, "192.0.2.100", 3250};
+        return {arrival.oversized ? ReceiveOutcome::Oversized : ReceiveOutcome::Received,
+                arrival.bytes.size(), "192.0.2.100", 3250};
     }
 
 private:

@@ -30,6 +30,16 @@ TEST(WireEncoding, Encode) {
     }
 }
 
+TEST(WireEncoding, TextInAStringIsTheSameBytes) {
+    for (const EncodeCase& c : ENCODE_CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string text = EncodeWireText(c.text);
+        EXPECT_EQ(Bytes(text.begin(), text.end()), c.bytes);
+        EXPECT_EQ(DecodeWireText(text), DecodeWire(c.bytes));
+    }
+    EXPECT_EQ(DecodeWireText("a\xe9"), u"a\uFFFD") << "a byte above 0x7F, as DecodeWire reads it";
+}
+
 TEST(WireEncoding, ScanRequestIsTwelveGoldenBytes) {
     const Bytes golden = {0x4D, 0x6F, 0x64, 0x75, 0x6C, 0x65, 0x20, 0x53, 0x63, 0x61, 0x6E, 0x2E};
     EXPECT_EQ(EncodeWire(SCAN_REQUEST), golden);

@@ -2,6 +2,7 @@
 #include "CardSocket.h"
 
 #include "Constants.h"
+#include "Ipv4.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -80,9 +81,7 @@ void WriteReadyFile(const std::string& path) {
 }
 
 std::string Dotted(in_addr address) {
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address, text, sizeof text);
-    return text;
+    return norvane::FormatDottedQuad(ntohl(address.s_addr));
 }
 
 struct Arrival {

@@ -3,6 +3,7 @@
 #include "Anybus.h"
 #include "ConfigureCommand.h"
 #include "ConfigureRequest.h"
+#include "DisplayText.h"
 #include "WireEncoding.h"
 
 #include <algorithm>
@@ -37,18 +38,7 @@ std::string Quoted(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 std::string EscapeBytes(std::span<const std::uint8_t> bytes, std::size_t limit) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < std::min(limit, bytes.size()); ++i) {
-        const std::uint8_t byte = bytes[i];
-        if (byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\') {
-            text += static_cast<char>(byte);
-        } else {
-            text += "\\x";
-            text += HEX[byte >> 4];
-            text += HEX[byte & 0xF];
-        }
-    }
+    std::string text = EscapeForDisplay(bytes.first(std::min(limit, bytes.size())), "\"\\");
     if (bytes.size() > limit)
         text += "...(" + std::to_string(bytes.size() - limit) + " more bytes)";
     return text;

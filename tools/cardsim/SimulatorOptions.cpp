@@ -1,5 +1,7 @@
 #include "SimulatorOptions.h"
 
+#include "Ipv4.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -89,10 +91,6 @@ std::string OptionName(int id) {
     return "?";
 }
 
-std::u16string Wide(std::string_view text) {
-    return DecodeWire({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
 bool IsItemText(std::string_view text) {
     for (char c : text)
         if (c < 0x20 || c > 0x7E || c == ';')
@@ -104,7 +102,7 @@ std::u16string ItemText(int id, std::string_view text) {
     if (!IsItemText(text))
         throw OptionError(OptionName(id) + " takes printable ASCII characters without ';', not '" +
                           std::string(text) + "'");
-    return Wide(text);
+    return DecodeWireText(text);
 }
 
 int WholeNumber(int id, std::string_view text, int low, int high) {
@@ -117,24 +115,8 @@ int WholeNumber(int id, std::string_view text, int low, int high) {
 }
 
 std::uint32_t Ipv4(int id, std::string_view text) {
-    std::uint32_t address = 0;
-    std::string_view rest = text;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (!rest.starts_with('.'))
-                break;
-            rest.remove_prefix(1);
-        }
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-        const std::size_t digits = static_cast<std::size_t>(end - rest.data());
-        if (error != std::errc() || digits == 0 || digits > 3 || value > 255)
-            break;
-        address = address << 8 | value;
-        rest.remove_prefix(digits);
-        if (part == 3 && rest.empty())
-            return address;
-    }
+    if (const auto address = ParseDottedQuad(text))
+        return *address;
     throw OptionError(OptionName(id) +
                       " takes a dotted-decimal IPv4 address such as 192.0.2.10, "
                       "not '" +
@@ -142,13 +124,7 @@ std::uint32_t Ipv4(int id, std::string_view text) {
 }
 
 std::u16string FormatIpv4(std::uint32_t address) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        if (!text.empty())
-            text += '.';
-        text += std::to_string(address >> shift & 0xFF);
-    }
-    return Wide(text);
+    return DecodeWireText(FormatDottedQuad(address));
 }
 
 struct Mac {
@@ -184,7 +160,7 @@ std::u16string FormatMac(const Mac& mac) {
         text += HEX[mac.value >> (shift + 4) & 0xF];
         text += HEX[mac.value >> shift & 0xF];
     }
-    return Wide(text);
+    return DecodeWireText(text);
 }
 
 Bytes ReadWhole(std::istream& in) {
@@ -318,7 +294,7 @@ void BuildCards(Parsed& p) {
         card.mac = FormatMac({p.mac.value + static_cast<std::uint64_t>(k), p.mac.separator});
         card.ip = FormatIpv4(p.ip + static_cast<std::uint32_t>(k));
         if (p.count > 1)
-            card.hn += Wide("-" + std::to_string(k + 1));
+            card.hn += DecodeWireText("-" + std::to_string(k + 1));
         p.options.cards.push_back(std::move(card));
     }
 }

@@ -39,10 +39,8 @@ int main(int argc, char* argv[]) {
         std::cerr << PROGRAM << ": " << parsed.error << "\nTry '" << PROGRAM << " --help'.\n";
         return 2;
     }
-    if (!InLabNetworkNamespace()) {
-        std::cerr << PROGRAM
-                  << ": refusing to run in the machine's own network namespace; start it in a "
-                     "lab namespace (scripts/netlab)\n";
+    if (!norvane::lab::InLabNetworkNamespace()) {
+        std::cerr << norvane::lab::OutsideLabRefusal(PROGRAM) << '\n';
         return 1;
     }
     const SimulatorOptions& options = parsed.options;

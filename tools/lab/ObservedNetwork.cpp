@@ -20,13 +20,12 @@ public:
     Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
         const Datagram datagram = real_->ReceiveBuffer(buffer, timeout_ms);
         Collection& mine = Mine();
-        // A time-out is the one read without a sender.
-        mine.ended_on_time_out = datagram.peer_address.empty();
+        mine.ended_on_time_out = datagram.outcome == ReceiveOutcome::TimedOut;
         if (!mine.ended_on_time_out) {
             mine.last_datagram = Collection::Clock::now();
             ++mine.datagrams;
         }
-        if (datagram.oversized)
+        if (datagram.outcome == ReceiveOutcome::Oversized)
             ++mine.oversized;
         return datagram;
     }

@@ -3,14 +3,14 @@
 // "Edit" and the help window opened by "Help". For the demo lab only: it scans at once.
 #include "Application.h"
 #include "Main.h"
+#include "ModalScript.h"
+#include "NetworkNamespace.h"
 
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -26,25 +26,17 @@ bool Save(QWidget& window, const QString& file) {
     return saved;
 }
 
-// Runs `action` on the next modal window, from inside its modal loop.
-void AtNextModal(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            action(modal);
-        }
-    });
-    poll->start(20);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "Usage: norvane_screenshots FOLDER\n");
         return 2;
+    }
+    if (!norvane::lab::InLabNetworkNamespace()) {
+        std::fprintf(stderr, "%s\n",
+                     norvane::lab::OutsideLabRefusal("norvane_screenshots").c_str());
+        return 1;
     }
     Application application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -56,15 +48,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "norvane_screenshots: the scan found no card\n");
         return 1;
     }
-    AtNextModal([&](QWidget* dialog) {
+    norvane::ModalScript modals;
+    modals.Then([&](QWidget* dialog) {
         saved = Save(*dialog, folder + "/configure-dialog.png") && saved;
         dialog->close();
     });
     MainF.edit_B->click();
-    AtNextModal([&](QWidget* help) {
+    modals.Then([&](QWidget* help) {
         saved = Save(*help, folder + "/help-window.png") && saved;
         help->close();
     });
     MainF.Button1->click();
-    return saved ? 0 : 1;
+    return saved && modals.AllAnswered() ? 0 : 1;
 }

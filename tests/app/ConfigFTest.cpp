@@ -1,5 +1,6 @@
 #include "Config_Form.h"
 #include "IPAddressControl.h"
+#include "ModalScript.h"
 #include "QtPrinting.h"
 #include "Typing.h"
 
@@ -11,7 +12,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -52,7 +52,9 @@ QColor Background(const QWidget* widget) {
 
 // Runs the dialog modally, lets `act` work inside the modal loop and gives the result.
 int Exec(TConfigF& dialog, const std::function<void()>& act) {
-    QTimer::singleShot(0, &dialog, [&] {
+    norvane::ModalScript modals;
+    modals.Then([&](QWidget* modal) {
+        EXPECT_EQ(modal, &dialog);
         if (!QTest::qWaitForWindowActive(&dialog))
             ADD_FAILURE() << "the dialog never became active";
         act();
@@ -61,7 +63,9 @@ int Exec(TConfigF& dialog, const std::function<void()>& act) {
             dialog.done(0);
         }
     });
-    return dialog.exec();
+    const int result = dialog.exec();
+    EXPECT_TRUE(modals.AllAnswered());
+    return result;
 }
 
 class ConfigF : public testing::Test {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-namespace norvane::cardsim {
+namespace norvane::lab {
 
 bool InLabNetworkNamespace() {
     // The kernel's IPv4 routes of the reader's own namespace: a header line, then one line per
@@ -28,4 +28,10 @@ bool InLabNetworkNamespace() {
     return routes.eof();
 }
 
-} // namespace norvane::cardsim
+std::string OutsideLabRefusal(std::string_view program) {
+    return std::string(program) +
+           ": refusing to run in the machine's own network namespace; start it in a lab "
+           "namespace (scripts/netlab)";
+}
+
+} // namespace norvane::lab

@@ -1,9 +1,11 @@
 // Runs the program's scan or configure cycle over the real network and prints what the window
-// would show, for the end-to-end tests. Passwords come from files and are never printed.
+// would show, for a person in the lab and for the end-to-end tests. Passwords come from files
+// and are never printed.
 #include "ConfigureCommand.h"
 #include "ConfigureCycle.h"
 #include "ConsoleWindow.h"
 #include "NetworkNamespace.h"
+#include "ReplyFields.h"
 #include "ScanCycle.h"
 #include "WireEncoding.h"
 
@@ -23,10 +25,6 @@ const char* const USAGE =
     "                  [--ip A] [--sn A] [--gw A] [--dhcp ON|OFF] [--hn TEXT] [--dns1 A]"
     " [--dns2 A]\n";
 
-std::u16string Wide(const std::string& text) {
-    return DecodeWire({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
 std::u16string ReadSecret(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -34,29 +32,15 @@ std::u16string ReadSecret(const std::string& path) {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (text.ends_with('\n'))
         text.pop_back();
-    return Wide(text);
+    return DecodeWireText(text);
 }
 
 void PrintEntries(const DeviceTable& devices, std::size_t count) {
-    const std::pair<const char*, std::u16string Anybus::*> fields[] = {
-        {"protocol_version", &Anybus::protocol_version},
-        {"fb_type", &Anybus::fb_type},
-        {"module_version", &Anybus::module_version},
-        {"mac", &Anybus::mac},
-        {"ip", &Anybus::ip},
-        {"sn", &Anybus::sn},
-        {"gw", &Anybus::gw},
-        {"dhcp", &Anybus::dhcp},
-        {"pswd", &Anybus::pswd},
-        {"hn", &Anybus::hn},
-        {"dns1", &Anybus::dns1},
-        {"dns2", &Anybus::dns2},
-    };
     for (std::size_t i = 0; i < count; ++i) {
         std::cout << "entry " << i << ": reply_length=" << devices[i].reply.size();
-        for (const auto& [name, field] : fields)
-            std::cout << ' ' << name << '=' << e2e::Token(devices[i].*field);
-        std::cout << "\nreply " << i << ": " << e2e::Token(devices[i].reply) << '\n';
+        for (const ReplyField& field : REPLY_FIELDS)
+            std::cout << ' ' << field.key << '=' << probe::Token(devices[i].*field.member);
+        std::cout << "\nreply " << i << ": " << probe::Token(devices[i].reply) << '\n';
     }
 }
 
@@ -75,15 +59,13 @@ Network ReportingNetwork() {
 }
 
 Anybus EditedEntry(const std::map<std::string, std::string>& options) {
-    const std::pair<const char*, std::u16string Anybus::*> texts[] = {
-        {"--mac", &Anybus::mac},   {"--ip", &Anybus::ip},     {"--sn", &Anybus::sn},
-        {"--gw", &Anybus::gw},     {"--dhcp", &Anybus::dhcp}, {"--hn", &Anybus::hn},
-        {"--dns1", &Anybus::dns1}, {"--dns2", &Anybus::dns2},
-    };
     Anybus entry;
-    for (const auto& [name, field] : texts)
-        if (const auto found = options.find(name); found != options.end())
-            entry.*field = Wide(found->second);
+    for (const ReplyField& field : REPLY_FIELDS) {
+        if (!field.setting && field.member != &Anybus::mac)
+            continue;
+        if (const auto found = options.find("--" + std::string(field.key)); found != options.end())
+            entry.*field.member = DecodeWireText(found->second);
+    }
     if (const auto found = options.find("--password-file"); found != options.end())
         entry.pswd = ReadSecret(found->second);
     if (const auto found = options.find("--new-password-file"); found != options.end()) {
@@ -102,12 +84,12 @@ int Run(int argc, char* argv[]) {
         std::cerr << USAGE;
         return 2;
     }
-    if (!cardsim::InLabNetworkNamespace()) {
-        std::cerr << "scan_probe: refusing to broadcast from the machine's own network namespace\n";
+    if (!lab::InLabNetworkNamespace()) {
+        std::cerr << lab::OutsideLabRefusal("scan_probe") << '\n';
         return 1;
     }
     const Network network = ReportingNetwork();
-    e2e::ConsoleWindow window(std::cout);
+    probe::ConsoleWindow window(std::cout);
     DeviceTable devices;
     window.on_scan = [&] {
         const std::size_t count = RunScan(window, devices, network);

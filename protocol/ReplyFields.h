@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace norvane::cli {
+namespace norvane {
 
-// One reply field as every output and check of the command-line program names it.
+// One reply field as every output, check and plan of the programs names it.
 struct ReplyField {
     std::string_view key;     // the reply item's name in snake_case: stable in JSON and CSV
     std::string_view heading; // the table's column heading; empty: left out of the table
@@ -33,4 +33,4 @@ inline constexpr std::array<ReplyField, 12> REPLY_FIELDS = {{
     {"protocol_version", "", &Anybus::protocol_version, false, false},
 }};
 
-} // namespace norvane::cli
+} // namespace norvane

@@ -1,22 +1,12 @@
 #include "ConsoleWindow.h"
 
 #include "ConfigureCycle.h"
+#include "DisplayText.h"
 
-namespace norvane::e2e {
+namespace norvane::probe {
 
 std::string Token(std::u16string_view text) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string token;
-    for (char16_t unit : text) {
-        if (unit > 0x20 && unit < 0x7F && unit != '|' && unit != '\\') {
-            token += static_cast<char>(unit);
-            continue;
-        }
-        token += unit <= 0xFF ? "\\x" : "\\u";
-        for (int shift = unit <= 0xFF ? 4 : 12; shift >= 0; shift -= 4)
-            token += HEX[unit >> shift & 0xF];
-    }
-    return token;
+    return EscapeForDisplay(text, " |\\");
 }
 
 void ConsoleWindow::SelectCell(int column, int row) {
@@ -52,4 +42,4 @@ void ConsoleWindow::PrintState() const {
          << " view=" << (view_visible_ ? "shown" : "hidden") << '\n';
 }
 
-} // namespace norvane::e2e
+} // namespace norvane::probe

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-namespace norvane::testing {
+namespace norvane {
 
-// Answers the modal windows (dialogs, message boxes) that the code under test opens, from
-// inside their own modal loops. Each one gets the next scripted answer; one that opens with
-// no answer left is counted as unexpected and closed, so that a test fails instead of hanging.
+// Answers the modal windows (dialogs, message boxes) that the program opens, from inside their
+// own modal loops. Each one gets the next scripted answer; one that opens with no answer left
+// is counted as unexpected and closed, so that a test fails (and a tool ends) instead of
+// hanging.
 class ModalScript {
 public:
     using Answer = std::function<void(QWidget* modal)>;
@@ -52,4 +53,4 @@ private:
     QPointer<QWidget> last_;
 };
 
-} // namespace norvane::testing
+} // namespace norvane

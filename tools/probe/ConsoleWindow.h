@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace norvane::e2e {
+namespace norvane::probe {
 
 // Text that stays one whitespace-free token: printable ASCII as is; space, '|', '\' and every
 // other unit escaped (\xHH up to U+00FF, \uHHHH above).
@@ -53,4 +53,4 @@ private:
     std::string selected_ = "none";
 };
 
-} // namespace norvane::e2e
+} // namespace norvane::probe

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norvane::cli {
+namespace norvane {
 namespace {
 
 TEST(Ipv4Test, OnlyStrictDottedDecimalIsAnAddress) {
@@ -25,6 +25,24 @@ TEST(Ipv4Test, OnlyStrictDottedDecimalIsAnAddress) {
         EXPECT_EQ(ParseDottedQuad(std::u16string(c.text.begin(), c.text.end())), c.address);
     }
     EXPECT_EQ(ParseDottedQuad(u"1.2.3.\uFF14"), std::nullopt) << "a full-width digit";
+}
+
+TEST(Ipv4Test, FormattedAddressesReadBackAsTheSameNumber) {
+    struct Case {
+        std::uint32_t address;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0xC000020A, "192.0.2.10"},
+        {0, "0.0.0.0"},
+        {0xFFFFFFFF, "255.255.255.255"},
+        {0x0A00FF01, "10.0.255.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatDottedQuad(c.address), c.text);
+        EXPECT_EQ(ParseDottedQuad(c.text), c.address);
+    }
 }
 
 TEST(Ipv4Test, MasksMustBeContiguous) {
@@ -60,4 +78,4 @@ TEST(Ipv4Test, SubnetMatchComparesTheNetworkParts) {
 }
 
 } // namespace
-} // namespace norvane::cli
+} // namespace norvane

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace norvane::cli {
+namespace norvane {
 
 std::optional<std::uint32_t> ParseDottedQuad(std::string_view text) {
     std::uint32_t address = 0;
@@ -38,6 +38,16 @@ std::optional<std::uint32_t> ParseDottedQuad(std::u16string_view text) {
     return ParseDottedQuad(std::string_view(narrow));
 }
 
+std::string FormatDottedQuad(std::uint32_t address) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        if (!text.empty())
+            text += '.';
+        text += std::to_string(address >> shift & 0xFF);
+    }
+    return text;
+}
+
 bool IsContiguousMask(std::uint32_t mask) {
     const std::uint32_t hosts = ~mask;
     return (hosts & (hosts + 1)) == 0;
@@ -53,4 +63,4 @@ SubnetMatch CheckSubnet(std::u16string_view card_ip, std::string_view local_addr
     return (*card & *mask) == (*local & *mask) ? SubnetMatch::Inside : SubnetMatch::Outside;
 }
 
-} // namespace norvane::cli
+} // namespace norvane
