@@ -29,9 +29,12 @@ QLabel* Label(QWidget* parent, const char* name, int left, int top, int width,
 }
 
 // The form's own values stand until the record's text replaces them, so a text with fewer
-// than four parts shows the rest of 1.2.3.4.
+// than four parts shows the rest of 1.2.3.4. An entry takes no font from its parent: it is
+// given the dialog's font, which fits its size, before the form's size is set.
 TIPAddressControl* AddressEntry(QWidget* parent, const char* name, int left, int top) {
-    auto* entry = Place(new TIPAddressControl(parent), name, left, top, 248, 21);
+    auto* entry = new TIPAddressControl(parent);
+    entry->setFont(norvane::ProgramFont());
+    Place(entry, name, left, top, 248, 21);
     entry->setIPAddress(QStringLiteral("1.2.3.4"));
     return entry;
 }
@@ -64,7 +67,6 @@ TConfigF::TConfigF(QWidget* AOwner, norvane::Anybus& record)
       record_(record) {
     setObjectName(QStringLiteral("ConfigF"));
     setWindowTitle(QStringLiteral("Configure IP Address"));
-    // Children are born with the font, so the address entries keep the form's size.
     setFont(norvane::ProgramFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));

@@ -68,6 +68,17 @@ THelpF::THelpF(QWidget* AOwner)
     fill->addWidget(RichEdit1);
 }
 
+// A dialog would close on Esc; this window has no keyboard close.
+void THelpF::keyPressEvent(QKeyEvent* event) {
+    QWidget::keyPressEvent(event);
+}
+
+// A dialog would centre itself over its owner; this window leaves its place to the window
+// system, as for any new window.
+void THelpF::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+}
+
 void THelpF::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     RunHandler([this] { FormResize(this); });

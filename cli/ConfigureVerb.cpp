@@ -41,11 +41,13 @@ std::string UnknownMacMessage(const ScanResult& result, const std::string& mac) 
     return message + (known.empty() ? "" : " (cards found: " + known + ")");
 }
 
-std::u16string SendablePassword(const std::optional<std::string>& password, const char* which) {
+std::u16string SendablePassword(const std::optional<std::string>& password, const char* which,
+                                bool from_stdin) {
     if (!password)
-        throw UsageError(std::string("no ") + which +
-                         " password could be read (without a terminal, use --password-stdin); "
-                         "nothing was sent");
+        throw UsageError(std::string("no ") + which + " password could be read (" +
+                         (from_stdin ? "standard input held no password line for it"
+                                     : "without a terminal, use --password-stdin") +
+                         "); nothing was sent");
     if (const auto reason = WhyNotSendable(*password))
         throw UsageError(std::string("the ") + which + " password " + *reason +
                          "; nothing was sent");
@@ -63,10 +65,10 @@ void ReadPasswords(const ConfigureOptions& options, const ScannedCard& card, Any
     if (card_has_password || options.password_stdin) {
         const auto current = passwords->Current(options.mac);
         if (card_has_password)
-            entry.pswd = SendablePassword(current, "current");
+            entry.pswd = SendablePassword(current, "current", options.password_stdin);
     }
     if (options.new_password) {
-        entry.new_password = SendablePassword(passwords->New(), "new");
+        entry.new_password = SendablePassword(passwords->New(), "new", options.password_stdin);
         entry.change_password = true;
     }
 }

@@ -4,9 +4,11 @@
 #include "IPAddressEntry.h"
 #include "IntegerText.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -23,10 +25,18 @@ std::string RangeMessage(int value, int lower, int upper) {
     return text;
 }
 
+// Qt fills every property a font leaves unset from the parent's font, now and at each later
+// change of it; a font that sets every property takes nothing from the parent.
+QFont Whole(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 } // namespace
 
 TCustomIPAddressControl::TCustomIPAddressControl(QWidget* AOwner)
     : QWidget(AOwner), FEntry(new norvane::IPAddressEntry(this)) {
+    setFont(Whole(QApplication::font(this)));
     resize(121, 25);
     setFocusProxy(FEntry);
     setTabStop(true);
@@ -123,9 +133,15 @@ void TCustomIPAddressControl::setTabStop(bool value) {
     FEntry->SetTabStop(value);
 }
 
+// A font set with properties left open has just been completed by Qt from the parent's font
+// as it is now; kept whole, it takes nothing from later changes of the parent's font.
 void TCustomIPAddressControl::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
-        FitToFont();
+    if (event->type() == QEvent::FontChange) {
+        if (font().resolveMask() != QFont::AllPropertiesResolved)
+            setFont(Whole(font()));
+        else
+            FitToFont();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -133,6 +149,15 @@ void TCustomIPAddressControl::resizeEvent(QResizeEvent*) {
     FEntry->setGeometry(rect());
     if (OnResize)
         OnResize(this);
+}
+
+void TCustomIPAddressControl::SetFieldWithinRange(int n, int value) {
+    TIPAddressField& field = FFields[static_cast<std::size_t>(n)];
+    const int lower = field.Range().LowerLimit();
+    const int upper = field.Range().UpperLimit();
+    if (lower > upper)
+        return;
+    SetField(field, std::clamp(value, lower, upper));
 }
 
 void TCustomIPAddressControl::SetField(TIPAddressField& field, int value) {
@@ -146,7 +171,8 @@ void TCustomIPAddressControl::SetField(TIPAddressField& field, int value) {
 
 void TCustomIPAddressControl::RangeError(TIPAddressField& field, int value) {
     if (OnRangeError) {
-        OnRangeError(this, field.Range(), value, field.AddrID() + 1);
+        TIPAddrRange limits = field.Range();
+        OnRangeError(this, limits, value, field.AddrID() + 1);
         return;
     }
     field.setDigit(255);

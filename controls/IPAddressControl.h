@@ -46,13 +46,15 @@ private:
     int FAddrID;
 };
 
-// Field counts from 1. The handler may read or change IPRange, the field's own range.
+// Field counts from 1. IPRange holds the field's limits; it is a copy, so a handler that
+// changes or assigns it leaves the control's range as it was.
 using TRangeErrorEvent =
     std::function<void(QObject* Sender, TIPAddrRange& IPRange, int Value, int Field)>;
 
 // An IPv4 address entry. It keeps four stored values apart from the four boxes the user
 // types into; the text in and out is dotted decimal, and text that is not an address gives
-// a blank entry rather than an error.
+// a blank entry rather than an error. Its font is its own: a parent's font never reaches it,
+// and every change of it refits the size.
 class TCustomIPAddressControl : public QWidget {
     Q_OBJECT
 
@@ -111,6 +113,9 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A write that cannot throw: a value outside the range becomes the nearer limit. An empty
+    // range (lower limit above the upper) admits nothing, and the write changes nothing.
+    void SetFieldWithinRange(int n, int value);
 
 private:
     void SetField(TIPAddressField& field, int value);
@@ -127,13 +132,14 @@ private:
     norvane::IPAddressEntry* FEntry; // a child: the parent owns it
 };
 
-// The control that windows place; Qt's property system sees its values.
+// The control that windows place; Qt's property system sees its values. Qt Designer writes
+// the fields through it, where an exception would end Designer: those writes never throw.
 class TIPAddressControl : public TCustomIPAddressControl {
     Q_OBJECT
-    Q_PROPERTY(int Field0 READ Field0 WRITE setField0)
-    Q_PROPERTY(int Field1 READ Field1 WRITE setField1)
-    Q_PROPERTY(int Field2 READ Field2 WRITE setField2)
-    Q_PROPERTY(int Field3 READ Field3 WRITE setField3)
+    Q_PROPERTY(int Field0 READ Field0 WRITE WriteField0)
+    Q_PROPERTY(int Field1 READ Field1 WRITE WriteField1)
+    Q_PROPERTY(int Field2 READ Field2 WRITE WriteField2)
+    Q_PROPERTY(int Field3 READ Field3 WRITE WriteField3)
     Q_PROPERTY(QString IPAddress READ IPAddress WRITE setIPAddress)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(QColor Color READ Color WRITE setColor)
@@ -141,4 +147,10 @@ class TIPAddressControl : public TCustomIPAddressControl {
 
 public:
     using TCustomIPAddressControl::TCustomIPAddressControl;
+
+private:
+    void WriteField0(int value) { SetFieldWithinRange(0, value); }
+    void WriteField1(int value) { SetFieldWithinRange(1, value); }
+    void WriteField2(int value) { SetFieldWithinRange(2, value); }
+    void WriteField3(int value) { SetFieldWithinRange(3, value); }
 };

@@ -47,7 +47,7 @@ IPAddressEntry::IPAddressEntry(QWidget* parent) : QWidget(parent) {
 void IPAddressEntry::SetAddress(const std::array<int, BOXES>& values) {
     std::array<QString, BOXES> texts;
     for (int i = 0; i < BOXES; ++i)
-        texts[i] = QString::number(Confined(values[i], limits_[i].lower, limits_[i].upper));
+        texts[i] = QString::number(Confined(values[i], 0, 255));
     SetTexts(texts);
 }
 
@@ -186,8 +186,11 @@ void IPAddressEntry::Edited(int box) {
         MoveTo(box + 1, true);
 }
 
+// A value that code showed outside the box's range stays as it is unless the user changes it.
 void IPAddressEntry::Left(int box) {
     QLineEdit* edit = boxes_[box];
+    if (edit->text() == reported_[box])
+        return;
     if (!edit->text().isEmpty()) {
         const QString shown =
             QString::number(Confined(edit->text().toInt(), limits_[box].lower, limits_[box].upper));

@@ -19,13 +19,14 @@ public:
 
     explicit IPAddressEntry(QWidget* parent);
 
-    // Each value is shown confined to its box's range.
+    // Shows the values whatever the boxes' ranges, which confine only the user's typing. A box
+    // holds no more than 0..255: a value beyond shows as the nearer of them.
     void SetAddress(const std::array<int, BOXES>& values);
     // Empty boxes read as 0.
     std::array<int, BOXES> Address() const;
     void Clear();
     bool IsBlank() const;
-    // Confines what the user can type into one box; what the box shows now stays.
+    // Confines what the user types into one box; what the box shows now stays.
     void SetRange(int box, int lower, int upper);
     // Whether Tab stops at the entry (on its first box).
     void SetTabStop(bool stop);

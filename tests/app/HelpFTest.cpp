@@ -1,4 +1,5 @@
 #include "Help_Form.h"
+#include "ModalScript.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -91,6 +92,43 @@ TEST(HelpFTest, CannotBeMadeSmallerThanItsLimit) {
     help.resize(100, 100);
     QTest::qWait(10);
     EXPECT_EQ(help.size(), QSize(334, 361));
+}
+
+// It has no keyboard close, where a dialog closes on Esc and answers Enter.
+TEST(HelpFTest, NoKeyClosesIt) {
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Esc", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    for (const auto& [name, key] : keys) {
+        SCOPED_TRACE(name);
+        THelpF help(nullptr);
+        norvane::testing::ModalScript modals;
+        bool open_after_key = false;
+        modals.Then([&](QWidget* modal) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);
+            QTest::qWait(10);
+            open_after_key = modal->isVisible();
+            modal->close();
+        });
+        help.exec();
+        EXPECT_TRUE(open_after_key);
+        EXPECT_TRUE(modals.AllAnswered());
+    }
+}
+
+// A dialog centres itself over its owner; this window keeps the place the window system gives
+// a new window.
+TEST(HelpFTest, OpensWhereTheWindowSystemPutsIt) {
+    QWidget owner;
+    owner.setGeometry(500, 400, 600, 500);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    THelpF help(&owner);
+    const QPoint unplaced = help.pos();
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.pos(), unplaced);
+    EXPECT_FALSE(help.testAttribute(Qt::WA_Moved)) << "the window system chooses the place";
+    EXPECT_NE(help.geometry().center(), owner.geometry().center());
 }
 
 } // namespace

@@ -192,12 +192,12 @@ TEST_F(ConfigureTest, RefusalsSendNoCommand) {
          {"configure", LOCKED_CARD, "--password-stdin"},
          "",
          true,
-         "no current password could be read"},
+         "no current password could be read (standard input held no password line for it)"},
         {"no new password line on standard input",
          {"configure", OPEN_CARD, "--password-stdin", "--new-password"},
          "\n",
          true,
-         "no new password could be read"},
+         "no new password could be read (standard input held no password line for it)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

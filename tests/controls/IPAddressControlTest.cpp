@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,15 +35,23 @@ QStringList Shown(TIPAddressControl& control) {
 
 struct RangeErrorCall {
     QObject* sender;
-    const TIPAddrRange* range;
+    int lower;
+    int upper;
     int value;
     int field;
 };
 
 TRangeErrorEvent RecordInto(std::vector<RangeErrorCall>& calls) {
     return [&calls](QObject* sender, TIPAddrRange& range, int value, int field) {
-        calls.push_back({sender, &range, value, field});
+        calls.push_back({sender, range.LowerLimit(), range.UpperLimit(), value, field});
     };
+}
+
+TIPAddrRange Limits(int lower, int upper) {
+    TIPAddrRange range;
+    range.setLowerLimit(static_cast<std::uint8_t>(lower));
+    range.setUpperLimit(static_cast<std::uint8_t>(upper));
+    return range;
 }
 
 TEST(IPAddressControl, StartsBlankWithZeros) {
@@ -118,14 +128,94 @@ TEST(IPAddressControl, OutOfRangeTextWithAHandlerIsStored) {
     control.setIPAddress(QStringLiteral("300.1.1.1"));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].sender, &control);
-    EXPECT_EQ(calls[0].range, &control.RangeField0());
+    EXPECT_EQ(calls[0].lower, 0);
+    EXPECT_EQ(calls[0].upper, 255);
     EXPECT_EQ(calls[0].value, 300);
     EXPECT_EQ(calls[0].field, 1);
     EXPECT_EQ(control.Field0(), 300);
     EXPECT_FALSE(control.IsBlank());
-    // The box cannot hold 300: it shows its limit, which reading then takes over.
-    EXPECT_EQ(Shown(control), (QStringList{"255", "1", "1", "1"}));
-    EXPECT_EQ(control.IPAddress(), QStringLiteral("255.1.1.1"));
+}
+
+// A handler lets values outside a field's range be stored. The boxes show them, and reading
+// the text keeps them; only a box cannot hold more than 0..255.
+TEST(IPAddressControl, ValuesAHandlerLetThroughAreShownAndKept) {
+    struct Row {
+        const char* name;
+        int field; // whose range is narrowed to 10..20, or -1 for none
+        QString text;
+        QStringList shown;
+        QString address;
+        Values stored; // after reading the text
+    };
+    const Row rows[] = {
+        {"below a narrowed range", 3, "1.2.3.5", {"1", "2", "3", "5"}, "1.2.3.5", {1, 2, 3, 5}},
+        {"above a narrowed range",
+         0,
+         "200.1.1.1",
+         {"200", "1", "1", "1"},
+         "200.1.1.1",
+         {200, 1, 1, 1}},
+        {"above 255: the box shows 255, which reading takes over",
+         -1,
+         "300.1.1.1",
+         {"255", "1", "1", "1"},
+         "255.1.1.1",
+         {255, 1, 1, 1}},
+        {"below 0: the box shows 0, which reading takes over",
+         -1,
+         "1.-5.1.1",
+         {"1", "0", "1", "1"},
+         "1.0.1.1",
+         {1, 0, 1, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TIPAddressControl control;
+        const std::array<void (TCustomIPAddressControl::*)(const TIPAddrRange&), 4> narrow = {
+            &TCustomIPAddressControl::setRangeField0, &TCustomIPAddressControl::setRangeFiled1,
+            &TCustomIPAddressControl::setRangeField2, &TCustomIPAddressControl::setRangeFiled3};
+        if (row.field >= 0)
+            (control.*narrow[row.field])(Limits(10, 20));
+        std::vector<RangeErrorCall> calls;
+        control.OnRangeError = RecordInto(calls);
+        control.setIPAddress(row.text);
+        EXPECT_EQ(calls.size(), 1u);
+        EXPECT_EQ(Shown(control), row.shown);
+
+        // Passing through every box without typing changes nothing.
+        ASSERT_TRUE(ShowActive(control));
+        for (int n = 0; n < 4; ++n)
+            QTest::mouseClick(Box(control, n), Qt::LeftButton);
+        Box(control, 0)->setFocus();
+        EXPECT_EQ(Shown(control), row.shown);
+
+        EXPECT_EQ(control.IPAddress(), row.address);
+        EXPECT_EQ(Stored(control), row.stored);
+    }
+}
+
+// The handler is given the field's limits to read; what it does to them stays its own.
+TEST(IPAddressControl, AHandlerCannotChangeTheRange) {
+    const std::pair<const char*, TRangeErrorEvent> handlers[] = {
+        {"assigning another range",
+         [](QObject*, TIPAddrRange& range, int, int) { range = Limits(0, 255); }},
+        {"changing the limits in place",
+         [](QObject*, TIPAddrRange& range, int, int) {
+             range.setLowerLimit(0);
+             range.setUpperLimit(255);
+         }},
+    };
+    for (const auto& [name, handler] : handlers) {
+        SCOPED_TRACE(name);
+        TIPAddressControl control;
+        control.setRangeFiled3(Limits(10, 20));
+        control.OnRangeError = handler;
+        control.setField3(5);
+        EXPECT_EQ(control.RangeFiled3().LowerLimit(), 10);
+        EXPECT_EQ(control.RangeFiled3().UpperLimit(), 20);
+        control.OnRangeError = nullptr;
+        EXPECT_THROW(control.setField3(30), ERangeError);
+    }
 }
 
 TEST(IPAddressControl, FieldOutOfRangeWithoutAHandlerThrowsAndKeepsTheEntry) {
@@ -162,9 +252,7 @@ TEST(IPAddressControl, FieldOutOfRangeWithoutAHandlerThrowsAndKeepsTheEntry) {
 
 TEST(IPAddressControl, AssignedRangeChecksAndConfinesOneField) {
     TIPAddressControl control;
-    TIPAddrRange teens;
-    teens.setLowerLimit(10);
-    teens.setUpperLimit(20);
+    const TIPAddrRange teens = Limits(10, 20);
     control.setRangeFiled3(teens);
     EXPECT_EQ(control.RangeFiled3().LowerLimit(), 10);
     EXPECT_EQ(control.RangeFiled3().UpperLimit(), 20);
@@ -184,7 +272,8 @@ TEST(IPAddressControl, AssignedRangeChecksAndConfinesOneField) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].field, 4);
     EXPECT_EQ(calls[0].value, 5);
-    EXPECT_EQ(calls[0].range, &control.RangeFiled3());
+    EXPECT_EQ(calls[0].lower, 10);
+    EXPECT_EQ(calls[0].upper, 20);
 
     ASSERT_TRUE(ShowActive(control));
     Box(control, 3)->setFocus();
@@ -352,6 +441,94 @@ TEST(IPAddressControl, FitsItsSizeToTheFont) {
     control.setAutoSize(false);
     control.resize(200, 40);
     EXPECT_EQ(control.size(), QSize(200, 40));
+}
+
+// Its font is its own from the start; a later change of a parent's font never reaches it.
+TEST(IPAddressControl, TakesNoFontFromItsParent) {
+    QFont parents(QStringLiteral("DejaVu Serif"));
+    parents.setPixelSize(17);
+    parents.setItalic(true);
+    {
+        QWidget window;
+        window.setFont(parents);
+        const TIPAddressControl control(&window);
+        EXPECT_EQ(control.font(), QApplication::font(&control));
+    }
+
+    const std::pair<const char*, std::function<void(TIPAddressControl&)>> rows[] = {
+        {"a new entry", [](TIPAddressControl&) {}},
+        {"an entry given a font that names only its family and size",
+         [](TIPAddressControl& control) {
+             QFont font(QStringLiteral("DejaVu Sans"));
+             font.setPixelSize(11);
+             control.setFont(font);
+         }},
+    };
+    for (const auto& [name, give_font] : rows) {
+        SCOPED_TRACE(name);
+        QWidget window;
+        window.setFont(parents);
+        TIPAddressControl& control = *new TIPAddressControl(&window);
+        give_font(control);
+        const QFont own = control.font();
+        const QSize size = control.size();
+        ASSERT_TRUE(ShowActive(window));
+        int resized = 0;
+        control.OnResize = [&](QObject*) { ++resized; };
+
+        QFont changed = parents;
+        changed.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        changed.setPixelSize(25);
+        changed.setItalic(false);
+        changed.setBold(true);
+        window.setFont(changed);
+        QApplication::processEvents();
+        EXPECT_EQ(control.font(), own);
+        EXPECT_EQ(control.size(), size);
+        EXPECT_EQ(resized, 0);
+        EXPECT_EQ(Box(control, 0)->font(), own) << "the boxes take the control's font";
+    }
+}
+
+// Qt Designer writes the fields through the property system, where nothing may throw: a value
+// outside the field's range becomes the nearer limit. Calls from code still throw.
+TEST(IPAddressControl, PropertyWritesTakeTheNearestLimit) {
+    struct Row {
+        const char* name;
+        int lower;
+        int upper;
+        int value;
+        int stored; // 9: the field keeps the value it had
+    };
+    const Row rows[] = {
+        {"a value in range is stored", 0, 255, 200, 200},
+        {"above 255 takes 255", 0, 255, 300, 255},
+        {"below 0 takes 0", 0, 255, -4, 0},
+        {"above a narrowed range takes its upper limit", 10, 20, 99, 20},
+        {"below a narrowed range takes its lower limit", 10, 20, 3, 10},
+        {"an empty range admits nothing", 20, 10, 15, 9},
+    };
+    const char* const properties[] = {"Field0", "Field1", "Field2", "Field3"};
+    for (const Row& row : rows) {
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE(std::string(row.name) + " in " + properties[n]);
+            TIPAddressControl control;
+            control.setIPAddress(QStringLiteral("9.9.9.9"));
+            control.setRangeField0(Limits(row.lower, row.upper));
+            control.setRangeFiled1(Limits(row.lower, row.upper));
+            control.setRangeField2(Limits(row.lower, row.upper));
+            control.setRangeFiled3(Limits(row.lower, row.upper));
+            bool written = false;
+            EXPECT_NO_THROW(written = control.setProperty(properties[n], row.value));
+            EXPECT_TRUE(written);
+            EXPECT_EQ(control.property(properties[n]).toInt(), row.stored);
+            QStringList shown{"9", "9", "9", "9"};
+            shown[n] = QString::number(row.stored);
+            EXPECT_EQ(Shown(control), shown);
+        }
+    }
+    TIPAddressControl control;
+    EXPECT_THROW(control.setField1(300), ERangeError);
 }
 
 } // namespace
