@@ -13,13 +13,12 @@ start_card pc "$NETLAB_PC" --listen-only
 
 probe scan
 
-expect_line "$WORK/probe.out" "addresses: 127.0.0.1 192.0.2.1 198.51.100.1"
+expect_line "$WORK/probe.out" "addresses: 192.0.2.1 198.51.100.1"
 expect_line "$WORK/probe.out" "scan: cards=2"
 expect_line "$WORK/probe.out" "$(default_row 1 192.0.2.11 02-00-00-00-00-11)"
 expect_line "$WORK/probe.out" "$(default_row 2 198.51.100.12 02-00-00-00-00-12)"
 
-expect_count "$WORK/pc.log" "^recv " 3
-expect_count "$WORK/pc.log" "^recv from=127\.0\.0\.1:[0-9]+ $REQUEST" 1
+expect_count "$WORK/pc.log" "^recv " 2
 expect_count "$WORK/pc.log" "^recv from=192\.0\.2\.1:[0-9]+ $REQUEST" 1
 expect_count "$WORK/pc.log" "^recv from=198\.51\.100\.1:[0-9]+ $REQUEST" 1
 expect_count "$WORK/first.log" "^recv " 1
