@@ -2,7 +2,7 @@
 # A desktop's interfaces: loopback, a segment with a card, a VPN tunnel with carrier and a cable
 # that is unplugged. The window's scan cycle and norvane-cli scan each send exactly one request,
 # from the segment's address; nothing goes into the tunnel, and the card is listed. Loopback is
-# still there for --address to name.
+# still there for --address to name, and is scanned once nothing else is left.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${NORVANE_CLI:?}" "${NETLAB_TUN_LOG:?run me with --tunnel}" "${NETLAB_UNPLUGGED_ADDR:?}"
 
@@ -40,3 +40,10 @@ echo -n marker >/dev/udp/10.8.0.1/9
 wait_for_line "$NETLAB_TUN_LOG" "to=10\.8\.0\.1:9 len=6$"
 expect_count "$NETLAB_TUN_LOG" "^ipv4 " 1
 expect_count "$NETLAB_TUN_LOG" "3250" 0
+
+# With the segment's interface switched off too, only loopback is left: the scan uses it.
+ip link set "$NETLAB_PC_IF1" down
+probe scan
+expect_line "$WORK/probe.out" "addresses: 127.0.0.1"
+expect_line "$WORK/probe.out" "scan: cards=0"
+expect_count "$WORK/pc.log" "^recv from=127\.0\.0\.1:[0-9]+ $REQUEST" 2
