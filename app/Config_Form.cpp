@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
 constexpr int RESULT_OK = 1;
 constexpr int RESULT_CANCEL = 2;
+constexpr int MAC_WIDTH = 106;
 
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
@@ -23,9 +25,17 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
+// Labels size themselves to their text as the original's did; the widths given are what its
+// Tahoma measured, and a face that measures a pixel wider must not clip the last letter.
+void FitWidth(QLabel* label, int width) {
+    label->resize(std::max(width, label->sizeHint().width()), label->height());
+}
+
 QLabel* Label(QWidget* parent, const char* name, int left, int top, int width,
               const QString& caption) {
-    return Place(new QLabel(caption, parent), name, left, top, width, 13);
+    auto* label = Place(new QLabel(caption, parent), name, left, top, width, 13);
+    FitWidth(label, width);
+    return label;
 }
 
 // The form's own values stand until the record's text replaces them, so a text with fewer
@@ -74,7 +84,7 @@ TConfigF::TConfigF(QWidget* AOwner, norvane::Anybus& record)
     setFixedSize(514, 362);
 
     Label9 = Label(this, "Label9", 18, 16, 68, QStringLiteral("MAC Address:"));
-    mac_Edit = Label(this, "mac_Edit", 104, 16, 106, QString());
+    mac_Edit = Label(this, "mac_Edit", 104, 16, MAC_WIDTH, QString());
     QFont bold = font();
     bold.setBold(true);
     mac_Edit->setFont(bold);
@@ -148,6 +158,7 @@ void TConfigF::keyPressEvent(QKeyEvent* event) {
 
 void TConfigF::Fill() {
     mac_Edit->setText(QString::fromStdU16String(record_.mac));
+    FitWidth(mac_Edit, MAC_WIDTH);
     IP_Edit->setIPAddress(QString::fromStdU16String(record_.ip));
     SN_Edit->setIPAddress(QString::fromStdU16String(record_.sn));
     GW_Edit->setIPAddress(QString::fromStdU16String(record_.gw));

@@ -176,6 +176,7 @@ void TMainF::Scan_BClick(QObject*) {
     if (scanning_)
         return;
     scanning_ = true;
+    ++scans_started_;
     const auto end_scan = [this] {
         scanning_ = false;
         edit_B->setVisible(row_selected);
@@ -208,10 +209,12 @@ void TMainF::StringGrid1DblClick(QObject*) {
     if (!row_selected || scanning_ || configuring_)
         return;
     norvane::Anybus& entry = devices[static_cast<std::size_t>(selected_index)];
+    const norvane::Anybus before_set = entry;
     TConfigF ConfigF(this, entry);
     if (ConfigF.exec() != 1)
         return;
     configuring_ = true;
+    const unsigned scans_before = scans_started_;
     const auto end_cycle = [this] {
         configuring_ = false;
         CloseIfAsked();
@@ -219,6 +222,10 @@ void TMainF::StringGrid1DblClick(QObject*) {
     try {
         norvane::RunConfigureCycle(*this, entry, network_);
     } catch (...) {
+        // A send failed and no scan has rebuilt the table since: the card may never have had
+        // the values, so "View" and "Edit" must keep showing the ones it reported.
+        if (scans_started_ == scans_before)
+            entry = before_set;
         end_cycle();
         throw;
     }

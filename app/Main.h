@@ -79,4 +79,5 @@ private:
     bool scanning_ = false;
     bool configuring_ = false;
     bool close_asked_ = false;
+    unsigned scans_started_ = 0;
 };

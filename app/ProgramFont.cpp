@@ -11,8 +11,7 @@ namespace {
 // Only the regular face: fonts-wine's bold face draws no heavier than the regular one at 11
 // pixels, while Qt's emboldening of the regular face reads as bold.
 void RegisterTahoma() {
-    QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")); // -1 when missing
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
 }
 
 } // namespace

@@ -15,14 +15,17 @@ constexpr int MAX_TIMEOUT_MS = 60000;
 
 const char* const SCAN_HELP = R"(Usage: norvane-cli scan [OPTIONS]
 
-Broadcasts "Module Scan." to UDP port 3250 from every local IPv4 address at
-once and lists every card that answers. Each address collects replies until
+Broadcasts "Module Scan." to UDP port 3250 from every IPv4 address of a
+running network interface that takes broadcasts (not loopback, not a VPN
+tunnel; loopback only when nothing else is left), all at once, and lists
+every card that answers. Each address collects replies until
 --timeout-ms pass without one, so a scan takes about one second whatever the
 number of addresses. Cards are told apart by their exact MAC; a card heard on
 two addresses is listed once, with its first reply.
 
 Options:
-  --address A       scan only from local address A (repeatable)
+  --address A       scan only from local address A, any address of an
+                    interface that is up, loopback included (repeatable)
   --timeout-ms N    silence that ends an address's collection (default 1000)
   --json            one JSON array of card objects on standard output
   --csv             CSV with a header row on standard output

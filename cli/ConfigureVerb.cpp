@@ -129,7 +129,7 @@ ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterf
 } // namespace
 
 ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& environment) {
-    const auto locals = SelectInterfaces(environment.list_interfaces(), options.scan.addresses);
+    const auto locals = SelectInterfaces(environment, options.scan.addresses);
     const ScanResult before = RunReportedScan(locals, options.scan, environment);
     const auto mac = WidenAscii(options.mac);
     const ScannedCard* card = mac ? FindCard(before, *mac) : nullptr;

@@ -14,7 +14,10 @@ namespace norvane::cli {
 
 // Everything the commands take from the outside world, so that tests can stand in for it.
 struct Environment {
+    // The addresses a scan uses unless told otherwise.
     std::function<std::vector<LocalInterface>()> list_interfaces;
+    // Every address that --address may name, loopback and tunnels included.
+    std::function<std::vector<LocalInterface>()> list_all_interfaces;
     EndpointFactory create_endpoint;
     std::function<void(int ms)> pause;
     // A terminal prompt, or standard input's lines when from_stdin.

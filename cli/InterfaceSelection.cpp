@@ -6,10 +6,11 @@
 
 namespace norvane::cli {
 
-std::vector<LocalInterface> SelectInterfaces(const std::vector<LocalInterface>& all,
+std::vector<LocalInterface> SelectInterfaces(const Environment& environment,
                                              const std::vector<std::string>& wanted) {
     if (wanted.empty())
-        return all;
+        return environment.list_interfaces();
+    const std::vector<LocalInterface> all = environment.list_all_interfaces();
     std::vector<LocalInterface> selected;
     for (const std::string& address : wanted) {
         const auto has_address = [&address](const LocalInterface& i) {

@@ -72,8 +72,8 @@ void ReportOutsideSubnet(std::ostream& err, const ScanResult& result) {
 
 void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout_ms) {
     if (result.locals.empty()) {
-        err << "No card can be found: this computer has no IPv4 address that is up, so nothing "
-               "was sent.\n";
+        err << "No card can be found: this computer has no IPv4 address on a running network "
+               "that takes broadcasts, so nothing was sent.\n";
         return;
     }
     err << "No card answered on " << AddressList(result) << " (each waited " << timeout_ms

@@ -7,7 +7,7 @@
 namespace norvane::cli {
 
 ExitStatus RunScanVerb(const ScanOptions& options, Environment& environment) {
-    const auto locals = SelectInterfaces(environment.list_interfaces(), options.scan.addresses);
+    const auto locals = SelectInterfaces(environment, options.scan.addresses);
     const ScanResult result =
         RunReportedScan(locals, options.scan, environment, [&](const ScanResult& scanned) {
             WriteCards(environment.out, scanned, options.format);

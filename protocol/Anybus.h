@@ -25,6 +25,8 @@ struct Anybus {
     std::u16string dns2;
     std::u16string new_password;
     bool change_password = false;
+
+    bool operator==(const Anybus&) const = default;
 };
 
 inline constexpr std::size_t DEVICE_TABLE_SIZE = 254;

@@ -39,7 +39,8 @@ std::vector<InterfaceAddress> ReadInterfaceAddresses();
 
 // The addresses a scan broadcasts from, in the given order: those of interfaces that are up,
 // running and broadcast-capable, neither loopback nor point-to-point. Only when none is left,
-// the loopback addresses of interfaces that are up, as a computer without a network has.
+// the first address of a loopback interface that is up (127.0.0.1), as a computer without a
+// network has.
 std::vector<LocalInterface> SelectScanInterfaces(const std::vector<InterfaceAddress>& all);
 
 // SelectScanInterfaces over this computer's interfaces.

@@ -101,7 +101,7 @@ TEST(HelpFTest, NoKeyClosesIt) {
     for (const auto& [name, key] : keys) {
         SCOPED_TRACE(name);
         THelpF help(nullptr);
-        norvane::testing::ModalScript modals;
+        norvane::ModalScript modals;
         bool open_after_key = false;
         modals.Then([&](QWidget* modal) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);

@@ -2,10 +2,12 @@
 #include "ConfigureCommand.h"
 #include "CycleFakes.h"
 #include "Help_Form.h"
+#include "IPAddressControl.h"
 #include "Main.h"
 #include "ModalScript.h"
 #include "StringGrid.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -543,6 +545,50 @@ TEST_F(MainFTest, EndpointErrorShowsTheErrorBoxAndLeavesTheWindowIdle) {
     CardsAnswer({Card(2)});
     window->Scan_B->click();
     EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(2)));
+}
+
+TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
+    struct Case {
+        const char* name;
+        int failing_after_dialog; // endpoints created after "Set" before the failing one
+        bool given_back;
+    };
+    const Case cases[] = {
+        {"the send fails: the card never had the values", 0, true},
+        {"the scan after the send fails: the scan's table stays", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        network.failing_broadcast = -1;
+        CardsAnswer({Card(1)});
+        window->Scan_B->click();
+        const Anybus before = window->devices[0];
+        ASSERT_EQ(before.ip, u"192.0.2.10");
+        network.failing_broadcast = network.endpoints_created + c.failing_after_dialog;
+        modals.Then([](QWidget* modal) {
+            auto* dialog = qobject_cast<TConfigF*>(modal);
+            dialog->IP_Edit->setIPAddress(QStringLiteral("192.0.2.99"));
+            dialog->HN_Edit->setText(QStringLiteral("press-9"));
+            dialog->PSWD_Edit->setText(QStringLiteral("secret"));
+            dialog->change_password_CB->click();
+            dialog->new_password_Edit->setText(QStringLiteral("n3w"));
+            dialog->OK_B->click();
+        });
+        modals.Then([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); });
+        window->edit_B->click();
+        ASSERT_EQ(modals.answered % 2, 0);
+
+        const Anybus& after = window->devices[0];
+        if (c.given_back) {
+            EXPECT_EQ(after.ip, before.ip);
+            EXPECT_TRUE(after == before) << "a field other than ip kept an edited value";
+            window->view_B->click();
+            EXPECT_EQ(opened_urls.back().toStdString(), "http://192.0.2.10");
+        } else {
+            EXPECT_EQ(window->StringGrid1->Cells(0, 1), "");
+        }
+        EXPECT_TRUE(Idle());
+    }
 }
 
 TEST_F(MainFTest, EndpointErrorInTheFirstScanIsShownBeforeTheWindow) {

@@ -14,7 +14,9 @@ class ConfigureTest : public ::testing::Test {
 public:
     void SetUp() override {
         h.Reset();
-        h.lan.locals = {{"lo", "127.0.0.1", "255.0.0.0"}, {"eth0", "192.0.2.10", "255.255.255.0"}};
+        h.lan.locals = {{"eth0", "192.0.2.10", "255.255.255.0"},
+                        {"eth1", "198.51.100.10", "255.255.255.0"}};
+        h.lan.others = {{"lo", "127.0.0.1", "255.0.0.0"}};
         FakeCard open;
         open.segments = {"192.0.2.10"};
         open.settings.mac = DecodeWireText(OPEN_CARD);

@@ -52,7 +52,8 @@ struct SentDatagram {
 // Endpoints run on the scan's threads, so everything goes through one lock.
 class FakeLan {
 public:
-    std::vector<LocalInterface> locals;
+    std::vector<LocalInterface> locals; // the scan list
+    std::vector<LocalInterface> others; // only --address names these (loopback, tunnels)
     std::vector<FakeCard> cards;
     // Datagrams that reach an address besides the cards' replies: {bytes, peer} in order.
     std::map<std::string, std::vector<std::pair<Bytes, std::string>>> extra;
@@ -85,6 +86,7 @@ public:
     void Reset() {
         const std::lock_guard lock(mutex_);
         locals.clear();
+        others.clear();
         cards.clear();
         extra.clear();
         failing.clear();
@@ -215,6 +217,11 @@ public:
         std::ostringstream err;
         Environment environment{
             [this] { return lan.locals; },
+            [this] {
+                std::vector<LocalInterface> all = lan.locals;
+                all.insert(all.end(), lan.others.begin(), lan.others.end());
+                return all;
+            },
             [this] { return lan.CreateEndpoint(); },
             [this](int ms) { pauses.push_back(ms); },
             [this, &in](bool from_stdin) -> std::unique_ptr<PasswordSource> {

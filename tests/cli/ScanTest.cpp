@@ -9,9 +9,9 @@ class ScanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.Reset();
-        h.lan.locals = {{"lo", "127.0.0.1", "255.0.0.0"},
-                        {"eth0", "192.0.2.10", "255.255.255.0"},
+        h.lan.locals = {{"eth0", "192.0.2.10", "255.255.255.0"},
                         {"eth1", "198.51.100.10", "255.255.255.0"}};
+        h.lan.others = {{"lo", "127.0.0.1", "255.0.0.0"}, {"tun0", "10.8.0.2", "255.255.255.255"}};
     }
 
     void AddCard(const std::string& mac, const std::string& ip, const std::string& segment) {
@@ -33,9 +33,9 @@ TEST_F(ScanTest, ListsTheCardsOfEveryAddress) {
     EXPECT_EQ(run.status, ExitStatus::Success);
     EXPECT_NE(run.out.find("02-00-00-00-00-01"), std::string::npos);
     EXPECT_NE(run.out.find("02-00-00-00-00-02"), std::string::npos);
-    EXPECT_NE(run.err.find("Scanned 3 addresses"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Scanned 2 addresses"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("2 datagrams, 2 cards, 0 duplicates, 0 rejected"), std::string::npos);
-    EXPECT_EQ(h.lan.Scans(), 3u);
+    EXPECT_EQ(h.lan.Scans(), 2u);
 }
 
 TEST_F(ScanTest, ACardHeardOnTwoAddressesIsListedOnce) {
@@ -63,8 +63,7 @@ TEST_F(ScanTest, NothingFoundFailsAndSaysWhatWasScannedAndWhatToCheck) {
         const CliRun run = h.Run({"scan", c.format});
         EXPECT_EQ(run.status, ExitStatus::Failure);
         EXPECT_EQ(run.out, c.out);
-        EXPECT_NE(run.err.find("No card answered on 127.0.0.1, 192.0.2.10, 198.51.100.10"),
-                  std::string::npos)
+        EXPECT_NE(run.err.find("No card answered on 192.0.2.10, 198.51.100.10"), std::string::npos)
             << run.err;
         for (const char* advice : {"cable", "firewall", "UDP port 3250"})
             EXPECT_NE(run.err.find(advice), std::string::npos) << advice;
@@ -111,11 +110,25 @@ TEST_F(ScanTest, AddressesAndTimeOutAreThoseAsked) {
         EXPECT_EQ(timeout, 250);
 }
 
+TEST_F(ScanTest, AnAddressLeftOutOfTheScanListMayStillBeNamed) {
+    for (const char* address : {"127.0.0.1", "10.8.0.2"}) {
+        SCOPED_TRACE(address);
+        SetUp();
+        AddCard("02-00-00-00-00-03", "127.0.0.3", address);
+        const CliRun run = h.Run({"scan", "--address", address});
+        EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+        ASSERT_EQ(h.lan.Sent().size(), 1u);
+        EXPECT_EQ(h.lan.Sent()[0].from, address);
+        EXPECT_NE(run.out.find("02-00-00-00-00-03"), std::string::npos);
+    }
+}
+
 TEST_F(ScanTest, AnAddressThatIsNotLocalIsRefusedBeforeSending) {
     const CliRun run = h.Run({"scan", "--address", "203.0.113.1"});
     EXPECT_EQ(run.status, ExitStatus::Usage);
     EXPECT_TRUE(h.lan.Sent().empty());
-    EXPECT_NE(run.err.find("it has 127.0.0.1, 192.0.2.10, 198.51.100.10"), std::string::npos);
+    EXPECT_NE(run.err.find("it has 192.0.2.10, 198.51.100.10, 127.0.0.1, 10.8.0.2"),
+              std::string::npos);
 }
 
 TEST_F(ScanTest, AFailingAddressFailsTheScanButKeepsTheCardsHeardElsewhere) {

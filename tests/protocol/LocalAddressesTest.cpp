@@ -54,6 +54,9 @@ const SelectionCase CASES[] = {
     {"loopback only when nothing else is left",
      {LOOPBACK_UP, Describe("tun0", "10.8.0.2", UP | RUNNING | POINT_TO_POINT)},
      {"127.0.0.1"}},
+    {"only the first loopback address when loopback has two",
+     {LOOPBACK_UP, Describe("lo", "127.0.0.2", UP | RUNNING | LOOPBACK)},
+     {"127.0.0.1"}},
     {"a loopback that is down gives nothing", {Describe("lo", "127.0.0.1", LOOPBACK)}, {}},
     {"no interfaces give nothing", {}, {}},
 };

@@ -3,6 +3,8 @@
 #include "ConfigureCycle.h"
 #include "DisplayText.h"
 
+#include <thread>
+
 namespace norvane::probe {
 
 std::string Token(std::u16string_view text) {
@@ -13,6 +15,13 @@ void ConsoleWindow::SelectCell(int column, int row) {
     // As the main window's handler does for a row that shows a card.
     selected_ = std::to_string(column) + "," + std::to_string(row);
     edit_visible_ = view_visible_ = true;
+}
+
+void ConsoleWindow::ProcessMessages() {
+    if (stalled_)
+        return;
+    stalled_ = true;
+    std::this_thread::sleep_for(first_events_stall);
 }
 
 void ConsoleWindow::Pause(int ms) {

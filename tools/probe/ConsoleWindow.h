@@ -2,6 +2,7 @@
 
 #include "CycleWindow.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -20,6 +21,8 @@ public:
     explicit ConsoleWindow(std::ostream& out) : out_(out) {}
 
     std::function<void()> on_scan; // what Scan() runs
+    // How long the first event point blocks, as a window's first repaint may.
+    std::chrono::milliseconds first_events_stall{0};
 
     void SetScanButtonVisible(bool visible) override { scan_visible_ = visible; }
     void SetEditButtonVisible(bool visible) override { edit_visible_ = visible; }
@@ -32,7 +35,7 @@ public:
     void SetStatusTimerEnabled(bool enabled) override { timer_on_ = enabled; }
     void HideProgressBar() override {}
     void SelectCell(int column, int row) override;
-    void ProcessMessages() override {}
+    void ProcessMessages() override;
     void Refresh() override {}
     void Pause(int ms) override;
     void Scan() override;
@@ -51,6 +54,7 @@ private:
     int row_count_ = 2;
     std::map<std::pair<int, int>, std::u16string> cells_;
     std::string selected_ = "none";
+    bool stalled_ = false;
 };
 
 } // namespace norvane::probe

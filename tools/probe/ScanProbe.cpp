@@ -20,7 +20,7 @@ using namespace norvane;
 namespace {
 
 const char* const USAGE =
-    "Usage: scan_probe scan\n"
+    "Usage: scan_probe scan [--first-events-stall-ms N]\n"
     "       scan_probe configure --mac MAC [--password-file F] [--new-password-file F]\n"
     "                  [--ip A] [--sn A] [--gw A] [--dhcp ON|OFF] [--hn TEXT] [--dns1 A]"
     " [--dns2 A]\n";
@@ -90,6 +90,8 @@ int Run(int argc, char* argv[]) {
     }
     const Network network = ReportingNetwork();
     probe::ConsoleWindow window(std::cout);
+    if (const auto found = options.find("--first-events-stall-ms"); found != options.end())
+        window.first_events_stall = std::chrono::milliseconds(std::stoi(found->second));
     DeviceTable devices;
     window.on_scan = [&] {
         const std::size_t count = RunScan(window, devices, network);
