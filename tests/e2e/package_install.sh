@@ -33,6 +33,7 @@ apt_get() {
 INSTALLED=false
 WINDOW_PID=
 cleanup() {
+    set +e # the removal must run whatever fails before it
     [[ -z $WINDOW_PID ]] || { kill "$WINDOW_PID" 2>/dev/null; wait "$WINDOW_PID" 2>/dev/null; }
     stop_cards
     if $INSTALLED; then

@@ -7,4 +7,4 @@ for deb; do
         exit 77
     fi
 done
-lintian --fail-on error --display-info --no-tag-display-limit "$@"
+lintian --fail-on error --display-info --tag-display-limit 0 "$@"
