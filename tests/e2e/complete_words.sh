@@ -8,6 +8,7 @@ shift
 if [[ $script == - ]]; then
     _completion_loader "$1"
 else
+    # shellcheck disable=SC1090 # the completion under test
     source "$script"
 fi
 spec=$(complete -p "$1") || exit 1

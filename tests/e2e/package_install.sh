@@ -52,6 +52,8 @@ for package in "${PACKAGES[@]}"; do dpkg -L "$package"; done | sort -u >"$WORK/f
 version=$(norvane-cli --version)
 [[ $version == "norvane-cli $PROJECT_VERSION" ]] || fail "norvane-cli --version says '$version'"
 
+# start_card runs $CARDSIM: the installed simulator from here on.
+# shellcheck disable=SC2034
 CARDSIM=/usr/bin/norvane-cardsim
 start_card card "$NETLAB_CARD1" --mac 02-00-00-00-00-01 --ip "$NETLAB_CARD1_IP"
 norvane-cli scan --csv >"$WORK/scan.csv" 2>"$WORK/scan.err" ||
