@@ -1,6 +1,7 @@
-// Preloaded (LD_PRELOAD) into an installed norvane by the package test: writes each grid row that
-// the window shows, whenever it changes, to the file GRID_WATCH_OUT names, as
-// "row R: cell|cell|...". The program itself carries no hook for tests.
+// Preloaded (LD_PRELOAD) into an installed norvane by the package test: writes the title of the
+// window that holds a grid, as "title: TEXT", and each row of that grid, as
+// "row R: cell|cell|...", to the file GRID_WATCH_OUT names, whenever they change. The program
+// itself carries no hook for tests.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,7 +12,16 @@
 
 namespace {
 
-QHash<int, QString> shown; // the last line written for each grid row
+QHash<QString, QString> shown; // the last line written for each title and row
+
+void Show(QFile& out, const QString& key, const QString& value) {
+    const QString line = key + QStringLiteral(": ") + value;
+    if (shown.value(key) == line)
+        return;
+    shown.insert(key, line);
+    out.write(line.toUtf8() + '\n');
+    out.flush();
+}
 
 void WatchGrids() {
     auto* out = new QFile(qEnvironmentVariable("GRID_WATCH_OUT"), QCoreApplication::instance());
@@ -23,6 +33,7 @@ void WatchGrids() {
             const auto* grid = qobject_cast<QTableWidget*>(widget);
             if (grid == nullptr)
                 continue;
+            Show(*out, QStringLiteral("title"), grid->window()->windowTitle());
             for (int row = 0; row < grid->rowCount(); ++row) {
                 QStringList cells;
                 for (int column = 0; column < grid->columnCount(); ++column) {
@@ -30,12 +41,7 @@ void WatchGrids() {
                     cells << (cell != nullptr ? cell->text() : QString());
                 }
                 // Grid row 0 is the header, so the first data row is row 1.
-                const QString line = QStringLiteral("row %1: %2").arg(row + 1).arg(cells.join('|'));
-                if (shown.value(row + 1) != line) {
-                    shown.insert(row + 1, line);
-                    out->write(line.toUtf8() + '\n');
-                    out->flush();
-                }
+                Show(*out, QStringLiteral("row %1").arg(row + 1), cells.join('|'));
             }
         }
     });

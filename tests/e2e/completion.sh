@@ -18,7 +18,7 @@ named() {
     {
         grep -oE -- '(^|[^[:alnum:]-])--[a-z][a-z0-9-]*' <<<"$help" | grep -oE -- '--.*'
         sed -n '/^Commands:$/,/^$/s/^  \([a-z]*\) .*/\1/p' <<<"$help"
-        (($#)) && echo --help
+        if (($#)); then echo --help; fi
     } | sort -u | xargs
 }
 
@@ -28,8 +28,10 @@ for command in "" scan configure decode; do
     else
         words=("$command" --)
     fi
-    [[ $(offered "${words[@]}") == "$(named $command)" ]] ||
-        fail "norvane-cli ${words[*]}: offers '$(offered "${words[@]}")', the help names '$(named $command)'"
+    got=$(offered "${words[@]}")
+    expected=$(named $command)
+    [[ $got == "$expected" ]] ||
+        fail "norvane-cli ${words[*]}: offers '$got', the help names '$expected'"
 done
 
 ADDRESSES=$(printf '%s\n' "$NETLAB_PC_ADDR1" "$NETLAB_PC_ADDR2" | sort | xargs)

@@ -13,6 +13,8 @@ for deb in "${DEBS[@]}"; do
         exit 77
     fi
     PACKAGES+=("$(dpkg-deb -f "$deb" Package)")
+    [[ $(dpkg-deb -f "$deb" Version) == "$PROJECT_VERSION" ]] ||
+        fail "$deb has version $(dpkg-deb -f "$deb" Version), not $PROJECT_VERSION"
 done
 # status PACKAGE: dpkg's state of PACKAGE: installed, config-files, not-installed, ...
 status() {
@@ -67,10 +69,12 @@ for program in norvane norvane-cli norvane-cardsim; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$WORK/page.txt" 2>"$WORK/page.err" ||
         fail "man -l $page exited $?"
     [[ ! -s $WORK/page.err ]] || fail "man -l $page warns: $(cat "$WORK/page.err")"
-    grep -q "Norvane $PROJECT_VERSION" "$WORK/page.txt" || fail "$page does not name version $PROJECT_VERSION"
+    grep -q "Norvane $PROJECT_VERSION" "$WORK/page.txt" ||
+        fail "$page does not name version $PROJECT_VERSION"
 done
 
-# The window, started as the desktop entry says, lists the card in its first scan.
+# The window, started as the desktop entry says, shows the version in its title and lists the
+# card in its first scan.
 entry=/usr/share/applications/org.norvane.Norvane.desktop
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
 GRID_WATCH_OUT=$WORK/grid QT_QPA_PLATFORM=offscreen LD_PRELOAD=$GRID_WATCH "${command[@]}" \
@@ -87,6 +91,7 @@ grep -Fxq -- "$row" "$WORK/grid" 2>/dev/null ||
 kill "$WINDOW_PID"
 wait "$WINDOW_PID" 2>/dev/null || true
 WINDOW_PID=
+expect_line "$WORK/grid" "title: Norvane version $PROJECT_VERSION"
 
 # The completion, found by bash-completion as an interactive shell finds it.
 addresses=$(bash "$HERE/complete_words.sh" - norvane-cli scan --address "" | xargs)

@@ -96,7 +96,8 @@ def main():
                 continue
             lines = by_command.get(command, []) if commands else exits
             for status in sorted(exit_statuses(help_text) - documented_statuses(lines)):
-                problems.append(f"EXIT STATUS lacks {status}" + (f" of {command}" if command else ""))
+                of = f" of {command}" if command else ""
+                problems.append(f"EXIT STATUS lacks {status}{of}")
     for problem in problems:
         print(f"{page}: {problem}", file=sys.stderr)
     return 1 if problems else 0
