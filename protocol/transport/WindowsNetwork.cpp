@@ -3,12 +3,12 @@
 #include "Network.h"
 #include "WireEncoding.h"
 
+#include <winsock2.h>
+// These need winsock2.h first.
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <iphlpapi.h>
 #include <mswsock.h>
-#include <winsock2.h>
 #include <ws2tcpip.h>
 
 namespace norvane {
