@@ -74,9 +74,10 @@ std::optional<std::string> PromptWithoutEcho(const std::string& prompt) {
     g_console = input.get();
     ::SetConsoleCtrlHandler(RestoreEcho, TRUE);
 
-    Write(output.get(), Wide(prompt));
+    // Echo off before the prompt: what is typed once the prompt shows is never echoed.
     ::SetConsoleMode(input.get(),
                      (saved | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) & ~ENABLE_ECHO_INPUT);
+    Write(output.get(), Wide(prompt));
     std::wstring line;
     bool got_any = false;
     bool ended = false;

@@ -36,6 +36,54 @@ for build in windows linux; do
 done
 same_output no_password
 
+# At the console: Wine gives the program one on a pseudo-terminal, whose transcript must show the
+# prompt but not what was typed.
+python3 - "$WINE" "$NORVANE_CLI_EXE" "$LOCKED" "$SECRET" >"$WORK/console.out" <<'PY' ||
+import os, pty, re, select, sys, termios, time
+
+wine, program, mac, secret = sys.argv[1:]
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(wine, [wine, program, "configure", mac, "--hostname", "console"])
+
+transcript = b""
+deadline = time.monotonic() + 60
+
+def shown(text):
+    # Wine draws its console with cursor movements between the characters and for the spaces.
+    return re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]| ", b"", text)
+
+def read_until(text):
+    global transcript
+    while shown(text) not in shown(transcript):
+        if not select.select([fd], [], [], max(0, deadline - time.monotonic()))[0]:
+            raise SystemExit("no %r in %r" % (text, shown(transcript)))
+        try:
+            chunk = os.read(fd, 1024)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            raise SystemExit("ended before %r: %r" % (text, shown(transcript)))
+        transcript += chunk
+
+read_until(b"Password of card %s: " % mac.encode())
+# Wine's console turns the terminal's own echo off only when the program reads; what is typed
+# before that would be echoed by the terminal, which no Windows console does.
+while termios.tcgetattr(fd)[3] & termios.ECHO:
+    if time.monotonic() > deadline:
+        raise SystemExit("the terminal still echoes: %r" % shown(transcript))
+    time.sleep(0.01)
+os.write(fd, secret.encode() + b"\r")
+read_until(b"applied")
+if shown(secret.encode()) in shown(transcript):
+    raise SystemExit("the password was echoed: %r" % shown(transcript))
+_, status = os.waitpid(pid, 0)
+sys.stdout.write(transcript.decode("ascii", "replace"))
+sys.exit(os.waitstatus_to_exitcode(status))
+PY
+    fail "configure at the console failed: $(cat "$WORK/console.out")"
+expect_count "$WORK/locked.log" "^configure mac=$LOCKED outcome=applied$" 2
+
 stop_cards
 for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.log; do
     expect_absent "$file" "$SECRET"
