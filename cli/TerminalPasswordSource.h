@@ -4,8 +4,8 @@
 
 namespace norvane::cli {
 
-// Asks on the controlling terminal (/dev/tty) with echo off, so that standard input and output
-// stay free for data; the new password is asked twice. Nothing comes back without a terminal.
+// Asks at the terminal (the console on Windows) with echo off; the new password is asked
+// twice. Nothing comes back without a terminal.
 class TerminalPasswordSource final : public PasswordSource {
 public:
     std::optional<std::string> Current(const std::string& mac) override;
