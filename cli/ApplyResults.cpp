@@ -61,7 +61,7 @@ void WriteText(std::ostream& out, const std::vector<CardResult>& results) {
     }
 }
 
-void WriteJson(std::ostream& out, const std::vector<CardResult>& results) {
+void WriteJson(std::ostream& out, const std::vector<CardResult>& results, bool dry_run) {
     out << "[\n";
     for (std::size_t i = 0; i < results.size(); ++i) {
         const CardResult& result = results[i];
@@ -75,7 +75,7 @@ void WriteJson(std::ostream& out, const std::vector<CardResult>& results) {
                        "}";
         out << "  {\"mac\": " << JsonString(result.planned->card->card.mac)
             << ", \"result\": " << JsonString(std::string_view(ResultName(result.result))) << ", \""
-            << (change ? "changes" : "differences") << "\": [" << details << "]}"
+            << (dry_run ? "changes" : "differences") << "\": [" << details << "]}"
             << (i + 1 < results.size() ? ",\n" : "\n");
     }
     out << "]\n";
@@ -83,9 +83,10 @@ void WriteJson(std::ostream& out, const std::vector<CardResult>& results) {
 
 } // namespace
 
-void WriteResults(std::ostream& out, const std::vector<CardResult>& results, bool json) {
+void WriteResults(std::ostream& out, const std::vector<CardResult>& results, bool dry_run,
+                  bool json) {
     if (json)
-        WriteJson(out, results);
+        WriteJson(out, results, dry_run);
     else
         WriteText(out, results);
 }

@@ -16,9 +16,10 @@ struct CardResult {
     std::vector<FieldDifference> differences; // for StillDifferent
 };
 
-// One line per card (and one per change or difference below it), or one JSON array. Fields are
-// named by their plan columns.
-void WriteResults(std::ostream& out, const std::vector<CardResult>& results, bool json);
+// One line per card (and one per change or difference below it), or one JSON array whose objects
+// list "changes" for a dry run and "differences" otherwise. Fields are named by their plan columns.
+void WriteResults(std::ostream& out, const std::vector<CardResult>& results, bool dry_run,
+                  bool json);
 
 // "applied 15, unchanged 5" for standard error: the counts that are not zero.
 std::string CountResults(const std::vector<CardResult>& results);

@@ -203,7 +203,7 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
                 {&planned,
                  planned.changes.empty() ? ApplyResult::Unchanged : ApplyResult::WouldChange,
                  {}});
-        WriteResults(environment.out, results, options.json);
+        WriteResults(environment.out, results, options.dry_run, options.json);
         environment.err << "Dry run, nothing was sent: " << CountResults(results) << '\n';
         return ExitStatus::Success;
     }
@@ -235,7 +235,7 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
         else
             results.push_back({&planned, ApplyResult::Unchanged, {}});
     }
-    WriteResults(environment.out, results, options.json);
+    WriteResults(environment.out, results, options.dry_run, options.json);
     environment.err << "Applied the plan: " << CountResults(results) << '\n';
     return Outcome(results);
 }

@@ -26,8 +26,8 @@ std::vector<SettingChange> Changes(const Anybus& card, const PlanRow& row) {
 std::optional<std::string> SpecialAddressOfMask(const Anybus& settings) {
     const auto ip = ParseDottedQuad(std::u16string_view(settings.ip));
     const auto mask = ParseDottedQuad(std::u16string_view(settings.sn));
-    // A /31 or /32 has no network or broadcast address to avoid.
-    if (!ip || !mask || !IsContiguousMask(*mask) || (~*mask) < 3)
+    // 0.0.0.0 is no address at all; a /31 or /32 has no network or broadcast address to avoid.
+    if (!ip || *ip == 0 || !mask || !IsContiguousMask(*mask) || (~*mask) < 3)
         return std::nullopt;
     if ((*ip & ~*mask) == 0)
         return "the network address of its mask " + ToUtf8(settings.sn);

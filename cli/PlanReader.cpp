@@ -137,7 +137,7 @@ std::vector<PlanRow> ReadPlan(std::string_view text) {
     if (rest.starts_with("\xEF\xBB\xBF"))
         rest.remove_prefix(3);
     const std::size_t first = rest.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && rest[first] == '[')
+    if (first != std::string_view::npos && (rest[first] == '[' || rest[first] == '{'))
         return ReadJsonPlan(text);
     return ReadCsvPlan(text);
 }

@@ -7,7 +7,8 @@
 
 namespace norvane::cli {
 
-// Reads a plan: JSON when its first character after any byte order mark and blanks is '[', CSV
+// Reads a plan: JSON when its first character after any byte order mark and blanks is '[' or '{'
+// (an object alone is refused: a plan is an array), CSV
 // with a header row otherwise. Every value is checked as the command would carry it: addresses
 // in strict dotted decimal, a contiguous mask, DHCP on or off (any case), a host name that the
 // card would keep as given. Throws ReadError at the first fault, naming its line and column.

@@ -69,7 +69,7 @@ for card in cards:
 PY
 
 expect_count "$WORK/table.out" '.' 7
-expect_count "$WORK/table.out" '^IP +MASK +GATEWAY +DHCP +VERSION +TYPE +MAC +HOST NAME +PASSWORD +HEARD ON +SAME SUBNET$' 1
+expect_count "$WORK/table.out" '^IP +MASK +GATEWAY +DHCP +VERSION +TYPE +MAC +HOST NAME +PASSWORD +HEARD ON +SAME SUBNET +CONFLICT$' 1
 expect_count "$WORK/table.out" '^10\.99\.0\.5 .* 02-00-00-00-03-01 .* 203\.0\.113\.1 +NO$' 1
 expect_count "$WORK/table.out" ' yes$' 5
 
