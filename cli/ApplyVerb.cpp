@@ -237,7 +237,11 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
     }
     WriteResults(environment.out, results, options.dry_run, options.json);
     environment.err << "Applied the plan: " << CountResults(results) << '\n';
-    return Outcome(results);
+    const ExitStatus status = Outcome(results);
+    if (status == ExitStatus::NotApplied)
+        environment.err << "A card that still reports other settings had a wrong password, or "
+                           "refused them\n";
+    return status;
 }
 
 } // namespace norvane::cli

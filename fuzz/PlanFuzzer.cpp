@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace norvane;
     using namespace norvane::fuzz;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::size_t lines =
-        1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
-        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    const std::size_t lines = 1 +
+                              static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+                              static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
     std::vector<PlanRow> rows;
     try {
         rows = cli::ReadPlan(text);

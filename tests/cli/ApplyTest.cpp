@@ -92,6 +92,13 @@ TEST_F(ApplyTest, SendsOneCommandToEachCardThatDiffersThenChecksAllWithOneScan) 
     EXPECT_NE(again.err.find("unchanged 4"), std::string::npos) << again.err;
 }
 
+TEST_F(ApplyTest, APlanCanComeFromStandardInput) {
+    h.stdin_text = "[{\"mac\": \"02-00-00-00-00-01\", \"hostname\": \"from-stdin\"}]";
+    const Outcome run = h.Run({"apply", "-"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-01").card.hn, u"from-stdin");
+}
+
 TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
     struct Case {
         const char* name;
