@@ -86,8 +86,8 @@ std::string Located(const std::string& plan, std::size_t line, const std::string
     return plan + (line ? ":" + std::to_string(line) : std::string()) + ": " + message;
 }
 
-// The card's reported settings with the row's, as configure starts from them; the password is
-// set and the command built only when nothing stands in the way of any card.
+// One card's command: its reported settings with the row's, as configure starts from them, and
+// its password. What stands in the way goes to problems, and then no card gets a command.
 std::optional<Command> PrepareCommand(const PlannedCard& planned, Passwords& passwords,
                                       std::vector<std::string>& problems,
                                       Environment& environment) {
