@@ -39,10 +39,6 @@ std::vector<const ScannedCard*> PlannedCards(const PlanOptions& options, const S
     return cards;
 }
 
-std::u16string Wide(const std::string& ascii) {
-    return {ascii.begin(), ascii.end()};
-}
-
 } // namespace
 
 ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
@@ -79,11 +75,11 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         for (const ReplyField* column : PlanColumns()) {
             std::optional<std::u16string> value;
             if (column->member == &Anybus::ip)
-                value = Wide(FormatAddress(handout.addresses[i]));
+                value = WidenAscii(FormatAddress(handout.addresses[i]));
             else if (column->member == &Anybus::sn && options.mask)
-                value = Wide(*options.mask);
+                value = WidenAscii(*options.mask);
             else if (column->member == &Anybus::gw && options.gateway)
-                value = Wide(*options.gateway);
+                value = WidenAscii(*options.gateway);
             else if (column->member == &Anybus::dhcp)
                 value = u"OFF";
             if (value)
