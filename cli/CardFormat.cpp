@@ -1,5 +1,7 @@
 #include "CardFormat.h"
 
+#include "AddressConflicts.h"
+#include "Csv.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
 #include "Json.h"
@@ -16,7 +18,12 @@
 namespace norvane::cli {
 namespace {
 
-using CellValue = std::variant<std::u16string, SubnetMatch, std::uint16_t>;
+// A fault that a card has or not; the table shouts when it has it.
+struct Flag {
+    bool set;
+};
+
+using CellValue = std::variant<std::u16string, SubnetMatch, std::uint16_t, Flag>;
 
 struct CardColumn {
     std::string key;     // JSON member and CSV header
@@ -40,6 +47,13 @@ const std::vector<CardColumn>& Columns() {
                              const LocalInterface& local = r.locals[c.local_index];
                              return CellValue(CheckSubnet(c.card.ip, local.address, local.netmask));
                          }});
+        built.push_back({"conflict", "CONFLICT", [](const ScanResult& r, const ScannedCard& c) {
+                             for (const AddressConflict& conflict : FindAddressConflicts(r))
+                                 for (const std::u16string& mac : conflict.macs)
+                                     if (mac == c.card.mac)
+                                         return CellValue(Flag{true});
+                             return CellValue(Flag{false});
+                         }});
         built.push_back({"source_address", "", [](const ScanResult&, const ScannedCard& c) {
                              return CellValue(DecodeWireText(c.peer_address));
                          }});
@@ -52,6 +66,8 @@ const std::vector<CardColumn>& Columns() {
 }
 
 std::string TableText(const CellValue& value) {
+    if (const auto* flag = std::get_if<Flag>(&value))
+        return flag->set ? "YES" : "no";
     if (const auto* match = std::get_if<SubnetMatch>(&value))
         return *match == SubnetMatch::Inside ? "yes" : *match == SubnetMatch::Outside ? "NO" : "?";
     if (const auto* port = std::get_if<std::uint16_t>(&value))
@@ -96,6 +112,8 @@ void WriteTable(std::ostream& out, const ScanResult& result) {
 }
 
 std::string JsonValue(const CellValue& value) {
+    if (const auto* flag = std::get_if<Flag>(&value))
+        return flag->set ? "true" : "false";
     if (const auto* match = std::get_if<SubnetMatch>(&value))
         return *match == SubnetMatch::Inside    ? "true"
                : *match == SubnetMatch::Outside ? "false"
@@ -122,21 +140,9 @@ void WriteJson(std::ostream& out, const ScanResult& result) {
     out << "]\n";
 }
 
-// RFC 4180 quoting; the value itself is kept as the card sent it.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos &&
-        (text.empty() || (text.front() != ' ' && text.back() != ' ')))
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string CsvValue(const CellValue& value) {
+    if (const auto* flag = std::get_if<Flag>(&value))
+        return flag->set ? "true" : "false";
     if (const auto* match = std::get_if<SubnetMatch>(&value))
         return *match == SubnetMatch::Inside    ? "true"
                : *match == SubnetMatch::Outside ? "false"

@@ -1,8 +1,11 @@
 #include "Cli.h"
 
+#include "ApplyVerb.h"
 #include "CommandLine.h"
 #include "ConfigureVerb.h"
 #include "DecodeVerb.h"
+#include "ExportVerb.h"
+#include "PlanVerb.h"
 #include "ScanVerb.h"
 #include "UsageError.h"
 #include "Version.h"
@@ -41,6 +44,9 @@ ExitStatus RunCli(std::span<const std::string> arguments, Environment& environme
                     return RunConfigureVerb(configure, environment);
                 },
                 [&](const DecodeOptions& decode) { return RunDecodeVerb(decode, environment); },
+                [&](const ExportOptions& exported) { return RunExportVerb(exported, environment); },
+                [&](const PlanOptions& plan) { return RunPlanVerb(plan, environment); },
+                [&](const ApplyOptions& apply) { return RunApplyVerb(apply, environment); },
             },
             invocation);
     } catch (const UsageError& error) {

@@ -79,6 +79,88 @@ unknown MAC (no configure command sent); 3 the card still reports other
 settings; 4 the card no longer answers.
 )";
 
+const char* const EXPORT_HELP = R"(Usage: norvane-cli export [OPTIONS]
+
+Scans and writes the settings every card reports as a plan: mac, ip, mask,
+gateway, dhcp, hostname, dns1, dns2 (never a password). Keep it as a record;
+"norvane-cli apply" restores it. An address the card does not report as dotted
+decimal, and a host name that a command cannot carry, are left empty: applying
+the plan keeps them as they are.
+
+Options:
+  --csv             CSV with a header row (the default)
+  --json            one JSON array of objects
+  --address A       scan only from local address A (repeatable)
+  --timeout-ms N    silence that ends an address's collection (default 1000)
+  --verbose         report every rejected datagram on standard error
+  -h, --help        show this help
+
+Exit status: 0 at least one card answered; 1 none did, or an address could not
+be scanned; 2 bad usage.
+)";
+
+const char* const PLAN_HELP = R"(Usage: norvane-cli plan --range FIRST[-LAST] [OPTIONS]
+
+Scans and writes a plan that gives the cards seen consecutive IP addresses from
+the range, for you to read, edit and then apply. Addresses in use are skipped:
+those that cards left out of the plan report, this computer's own, the gateway,
+and the network and broadcast addresses of the mask (--mask, or the mask of the
+local address whose subnet holds FIRST). Each planned row also sets DHCP off;
+every other column is left empty, which keeps the card's value.
+
+Options:
+  --range FIRST[-LAST]  the addresses to hand out (without LAST: up to the end
+                        of FIRST's subnet, or 255 addresses)
+  --mask M          also give every planned card this subnet mask
+  --gateway G       also give every planned card this default gateway
+  --order mac|scan  hand out addresses by MAC (default) or in scan order
+  --only MAC        plan only this card (repeatable); the others keep theirs
+  --csv | --json    the plan's format (CSV by default)
+  --address A       scan only from local address A (repeatable)
+  --timeout-ms N    silence that ends an address's collection (default 1000)
+  --verbose         report every rejected datagram on standard error
+  -h, --help        show this help
+
+Exit status: 0 plan written; 1 no card answered, or an address could not be
+scanned; 2 bad usage, an --only MAC no card reported, or too few addresses.
+)";
+
+const char* const APPLY_HELP = R"(Usage: norvane-cli apply PLAN [OPTIONS]
+
+Reads a plan (CSV or JSON, as export and plan write it; "-" is standard input),
+scans, and checks everything before anything is sent. A cell left empty keeps
+the card's current value. Refused with nothing sent (exit 2): a row that cannot
+be read (its line and column are named), a MAC twice or one no card reported,
+an address that two cards seen would hold once the plan is applied (untouched
+cards included), a planned address that is this computer's or the network or
+broadcast address of its mask, a value a card would not keep as given.
+
+Then one command goes to each card whose settings differ, from the local
+address it was heard on; cards already as planned get nothing. After one pause
+a single scan checks every card, and a line per card says: applied, unchanged,
+still different (with what differs) or gone.
+
+Options:
+  --dry-run             print what would change per card and send nothing
+  --password-file F     passwords as lines of MAC, a tab and the password; F
+                        must be private to its owner (chmod 600)
+  --password-stdin      one password for every card that has one, read from
+                        the first line of standard input
+  --json                the results as one JSON array
+  --address A           scan and send only from local address A (repeatable)
+  --timeout-ms N        silence that ends an address's collection (default 1000)
+  --verbose             report every rejected datagram on standard error
+  -h, --help            show this help
+
+A card that reports a password (PSWD other than OFF) needs it; without either
+option it is asked for on the terminal. Passwords are never taken from the
+command line or the plan, and never printed.
+
+Exit status: 0 every card applied or unchanged; 1 failure; 2 refused, nothing
+sent; 3 a card still reports other settings; 4 a card no longer answers (4 wins
+over 3).
+)";
+
 const char* const DECODE_HELP = R"(Usage: norvane-cli decode [FILE]
 
 Reads the bytes of one reply datagram from FILE (standard input when FILE is
@@ -99,6 +181,9 @@ Finds and configures Anybus Ethernet communication cards over UDP port 3250.
 Commands:
   scan        list the cards that answer on this computer's networks
   configure   give one card new network settings, and check them
+  export      write the cards' settings as a plan
+  plan        write a plan that hands out a range of addresses
+  apply       check a plan, send it to the cards and check them
   decode      show how one reply datagram is read
 
 Run "norvane-cli COMMAND --help" for a command's options.
@@ -252,6 +337,108 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
     return configure;
 }
 
+OutputFormat PlanFormat(bool json, bool csv, std::string_view command) {
+    if (json && csv)
+        throw UsageError(std::string(command) + ": --json and --csv cannot be combined");
+    return json ? OutputFormat::Json : OutputFormat::Csv;
+}
+
+Invocation ParseExport(std::span<const std::string> arguments) {
+    ExportOptions exported;
+    bool json = false;
+    bool csv = false;
+    std::vector<OptionSpec> options = ScanSettingOptions(exported.scan);
+    options.push_back({"json", false, [&json](const std::string&) { json = true; }});
+    options.push_back({"csv", false, [&csv](const std::string&) { csv = true; }});
+    const auto positional = ParseOptions(arguments, options, "export");
+    if (!positional)
+        return HelpRequest{EXPORT_HELP};
+    if (!positional->empty())
+        throw UsageError("export: unexpected argument '" + positional->front() + "'");
+    exported.format = PlanFormat(json, csv, "export");
+    return exported;
+}
+
+void TakeRange(PlanOptions& plan, const std::string& value) {
+    const std::size_t dash = value.find('-');
+    const std::string first = value.substr(0, dash);
+    const auto from = ParseDottedQuad(std::string_view(first));
+    if (!from)
+        throw UsageError("--range: '" + first + "' is not a dotted-decimal IPv4 address");
+    plan.first = *from;
+    if (dash == std::string::npos) {
+        plan.last = 0;
+        return;
+    }
+    const std::string last = value.substr(dash + 1);
+    const auto to = ParseDottedQuad(std::string_view(last));
+    if (!to)
+        throw UsageError("--range: '" + last + "' is not a dotted-decimal IPv4 address");
+    if (*to < *from)
+        throw UsageError("--range: " + last + " comes before " + first);
+    plan.last = *to;
+}
+
+Invocation ParsePlan(std::span<const std::string> arguments) {
+    PlanOptions plan;
+    bool json = false;
+    bool csv = false;
+    bool range = false;
+    std::vector<OptionSpec> options = ScanSettingOptions(plan.scan);
+    options.push_back({"range", true, [&](const std::string& value) {
+                           TakeRange(plan, value);
+                           range = true;
+                       }});
+    options.push_back({"mask", true, [&plan](const std::string& value) {
+                           if (!IsContiguousMask(RequireAddress("mask", value)))
+                               throw UsageError("--mask: '" + value + "' is not a subnet mask");
+                           plan.mask = value;
+                       }});
+    options.push_back(AddressOption("gateway", plan.gateway));
+    options.push_back({"order", true, [&plan](const std::string& value) {
+                           if (value != "mac" && value != "scan")
+                               throw UsageError("--order: '" + value + "' is neither mac nor scan");
+                           plan.order = value == "mac" ? PlanOrder::Mac : PlanOrder::Scan;
+                       }});
+    options.push_back(
+        {"only", true, [&plan](const std::string& value) { plan.only.push_back(value); }});
+    options.push_back({"json", false, [&json](const std::string&) { json = true; }});
+    options.push_back({"csv", false, [&csv](const std::string&) { csv = true; }});
+    const auto positional = ParseOptions(arguments, options, "plan");
+    if (!positional)
+        return HelpRequest{PLAN_HELP};
+    if (!positional->empty())
+        throw UsageError("plan: unexpected argument '" + positional->front() + "'");
+    if (!range)
+        throw UsageError("plan: --range FIRST[-LAST] is needed");
+    plan.format = PlanFormat(json, csv, "plan");
+    return plan;
+}
+
+Invocation ParseApply(std::span<const std::string> arguments) {
+    ApplyOptions apply;
+    std::vector<OptionSpec> options = ScanSettingOptions(apply.scan);
+    options.push_back({"dry-run", false, [&apply](const std::string&) { apply.dry_run = true; }});
+    options.push_back({"password-file", true,
+                       [&apply](const std::string& value) { apply.password_file = value; }});
+    options.push_back(
+        {"password-stdin", false, [&apply](const std::string&) { apply.password_stdin = true; }});
+    options.push_back({"json", false, [&apply](const std::string&) { apply.json = true; }});
+    const auto positional = ParseOptions(arguments, options, "apply");
+    if (!positional)
+        return HelpRequest{APPLY_HELP};
+    if (positional->empty())
+        throw UsageError("apply: which plan? Give its file (or - for standard input)");
+    if (positional->size() > 1)
+        throw UsageError("apply: unexpected argument '" + (*positional)[1] + "'");
+    apply.plan = positional->front();
+    if (apply.password_file && apply.password_stdin)
+        throw UsageError("apply: --password-file and --password-stdin cannot be combined");
+    if (apply.plan == "-" && apply.password_stdin)
+        throw UsageError("apply: the plan and the password cannot both come from standard input");
+    return apply;
+}
+
 Invocation ParseDecode(std::span<const std::string> arguments) {
     const auto positional = ParseOptions(arguments, {}, "decode");
     if (!positional)
@@ -268,7 +455,8 @@ Invocation ParseDecode(std::span<const std::string> arguments) {
 
 Invocation ParseCommandLine(std::span<const std::string> arguments) {
     if (arguments.empty())
-        throw UsageError("a command is needed: scan, configure or decode (see --help)");
+        throw UsageError(
+            "a command is needed: scan, configure, decode, export, plan or apply (see --help)");
     const std::string& command = arguments.front();
     const auto rest = arguments.subspan(1);
     if (command == "-h" || command == "--help" || command == "help")
@@ -281,7 +469,14 @@ Invocation ParseCommandLine(std::span<const std::string> arguments) {
         return ParseConfigure(rest);
     if (command == "decode")
         return ParseDecode(rest);
-    throw UsageError("unknown command '" + command + "' (commands: scan, configure, decode)");
+    if (command == "export")
+        return ParseExport(rest);
+    if (command == "plan")
+        return ParsePlan(rest);
+    if (command == "apply")
+        return ParseApply(rest);
+    throw UsageError("unknown command '" + command +
+                     "' (commands: scan, configure, decode, export, plan, apply)");
 }
 
 } // namespace norvane::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,33 @@ struct ConfigureOptions {
     bool verify = true;
 };
 
+struct ExportOptions {
+    ScanSettings scan;
+    OutputFormat format = OutputFormat::Csv; // Csv or Json
+};
+
+enum class PlanOrder { Mac, Scan };
+
+struct PlanOptions {
+    ScanSettings scan;
+    std::uint32_t first = 0; // the range, host byte order, first <= last
+    std::uint32_t last = 0;
+    std::optional<std::string> mask;
+    std::optional<std::string> gateway;
+    PlanOrder order = PlanOrder::Mac;
+    std::vector<std::string> only; // empty: every card seen
+    OutputFormat format = OutputFormat::Csv;
+};
+
+struct ApplyOptions {
+    ScanSettings scan;
+    std::string plan; // a file, or "-" for standard input
+    bool dry_run = false;
+    std::optional<std::string> password_file;
+    bool password_stdin = false;
+    bool json = false;
+};
+
 struct DecodeOptions {
     std::optional<std::string> file; // empty: standard input
 };
@@ -48,8 +76,8 @@ struct HelpRequest {
     std::string text;
 };
 
-using Invocation =
-    std::variant<HelpRequest, VersionRequest, ScanOptions, ConfigureOptions, DecodeOptions>;
+using Invocation = std::variant<HelpRequest, VersionRequest, ScanOptions, ConfigureOptions,
+                                DecodeOptions, ExportOptions, PlanOptions, ApplyOptions>;
 
 // The arguments after the program's name. Throws UsageError for anything it cannot accept:
 // unknown commands or options, missing values, addresses that are not dotted-decimal IPv4,

@@ -1,5 +1,6 @@
 #include "ConfigureVerb.h"
 
+#include "CardLookup.h"
 #include "ConfigureCommand.h"
 #include "ConfigureCycle.h"
 #include "ConfigureSettings.h"
@@ -11,35 +12,8 @@
 #include "UsageError.h"
 #include "Verification.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace norvane::cli {
 namespace {
-
-const ScannedCard* FindCard(const ScanResult& result, const std::u16string& mac) {
-    for (const ScannedCard& card : result.cards)
-        if (card.card.mac == mac)
-            return &card;
-    return nullptr;
-}
-
-std::string UnknownMacMessage(const ScanResult& result, const std::string& mac) {
-    std::string message = "no card reported MAC " + mac + "; nothing was sent";
-    const auto folded = [](std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    };
-    std::string known;
-    for (const ScannedCard& card : result.cards) {
-        const std::string other = ToUtf8(card.card.mac);
-        if (folded(other) == folded(mac))
-            return message + " (MACs are compared exactly: did you mean " + other + "?)";
-        known += (known.empty() ? "" : ", ") + other;
-    }
-    return message + (known.empty() ? "" : " (cards found: " + known + ")");
-}
 
 std::u16string SendablePassword(const std::optional<std::string>& password, const char* which,
                                 bool from_stdin) {
@@ -134,7 +108,8 @@ ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& enviro
     const auto mac = WidenAscii(options.mac);
     const ScannedCard* card = mac ? FindCard(before, *mac) : nullptr;
     if (card == nullptr)
-        throw UsageError(UnknownMacMessage(before, options.mac));
+        throw UsageError("no card reported MAC " + options.mac + "; nothing was sent" +
+                         UnknownMacHint(before, options.mac, true));
 
     SettingsToSend settings = MakeSettingsToSend(card->card, options);
     for (const std::string& note : settings.notes)

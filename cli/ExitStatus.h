@@ -6,9 +6,9 @@ namespace norvane::cli {
 enum class ExitStatus : int {
     Success = 0,
     Failure = 1,
-    Usage = 2,      // bad usage; nothing was sent but, for configure, the first scan
-    NotApplied = 3, // configure: the card still reports other settings
-    NoAnswer = 4,   // configure: the card no longer answers
+    Usage = 2,      // bad usage or a refused plan; nothing was sent but the first scan
+    NotApplied = 3, // configure, apply: a card still reports other settings
+    NoAnswer = 4,   // configure, apply: a card no longer answers
 };
 
 } // namespace norvane::cli

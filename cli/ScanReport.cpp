@@ -1,5 +1,6 @@
 #include "ScanReport.h"
 
+#include "AddressConflicts.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
 #include "Text.h"
@@ -97,6 +98,8 @@ void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::millis
         for (const Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
     ReportOutsideSubnet(err, result);
+    for (const AddressConflict& conflict : FindAddressConflicts(result))
+        err << "address conflict: " << DescribeConflict(conflict) << '\n';
 
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(elapsed.count()) / 1000.0);

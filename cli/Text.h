@@ -6,6 +6,9 @@
 
 namespace norvane::cli {
 
+// One code point appended to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t point);
+
 // UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 

@@ -42,24 +42,25 @@ TEST_F(CardFormatTest, JsonHasEveryFieldUnderItsKeyWithValidEscapes) {
         "\"module_version\": \"1.10\", \"fb_type\": \"PROFINET IO\", \"mac\": "
         "\"02-00-00-00-00-01\", \"hn\": \"a,\\\"b\\\"\\u001b[2J\\u0000z\", \"pswd\": \"ON\", "
         "\"dns1\": \"\", \"dns2\": \"N/A\", \"protocol_version\": \"1\", \"local_address\": "
-        "\"192.0.2.10\", \"in_subnet\": false, \"source_address\": \"192.0.2.77\", "
+        "\"192.0.2.10\", \"in_subnet\": false, \"conflict\": false, \"source_address\": "
+        "\"192.0.2.77\", "
         "\"source_port\": 3250}\n]\n");
 }
 
 TEST_F(CardFormatTest, CsvQuotesWhatNeedsQuotingAndKeepsTheValue) {
     EXPECT_EQ(Written(OutputFormat::Csv),
               "ip,sn,gw,dhcp,module_version,fb_type,mac,hn,pswd,dns1,dns2,protocol_version,"
-              "local_address,in_subnet,source_address,source_port\n"
+              "local_address,in_subnet,conflict,source_address,source_port\n"
               "10.0.0.5,255.0.0.0,N/A,OFF,1.10,PROFINET IO,02-00-00-00-00-01,"
               "\"a,\"\"b\"\"\x1b[2J" +
-                  std::string(1, '\0') + "z\",ON,,N/A,1,192.0.2.10,false,192.0.2.77,3250\n");
+                  std::string(1, '\0') + "z\",ON,,N/A,1,192.0.2.10,false,false,192.0.2.77,3250\n");
 }
 
 TEST_F(CardFormatTest, TheTableNeverSendsControlCharactersToTheTerminal) {
     const std::string table = Written(OutputFormat::Table);
     EXPECT_NE(table.find("a,\"b\"\\x1b[2J\\x00z"), std::string::npos) << table;
     EXPECT_EQ(table.find('\x1b'), std::string::npos);
-    EXPECT_NE(table.find("192.0.2.10  NO\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("192.0.2.10  NO           no\n"), std::string::npos) << table;
 }
 
 TEST_F(CardFormatTest, OneCardOrManyHaveTheSameShape) {
@@ -70,7 +71,7 @@ TEST_F(CardFormatTest, OneCardOrManyHaveTheSameShape) {
     EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 2);
     EXPECT_NE(json.find("},\n  {"), std::string::npos);
     EXPECT_NE(json.find("\"in_subnet\": null"), std::string::npos);
-    EXPECT_NE(Written(OutputFormat::Csv).find(",192.0.2.10,,192.0.2.77,"), std::string::npos);
+    EXPECT_NE(Written(OutputFormat::Csv).find(",192.0.2.10,,false,192.0.2.77,"), std::string::npos);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(ScanTest, NothingFoundFailsAndSaysWhatWasScannedAndWhatToCheck) {
                           Case{"--csv", "ip,sn,gw,dhcp,module_version,"
                                         "fb_type,mac,hn,pswd,dns1,dns2,"
                                         "protocol_version,local_address,"
-                                        "in_subnet,source_address,source_port\n"},
+                                        "in_subnet,conflict,source_address,source_port\n"},
                           Case{"--verbose", ""}}) {
         SCOPED_TRACE(c.format);
         const CliRun run = h.Run({"scan", c.format});
@@ -179,9 +179,9 @@ TEST_F(ScanTest, TheTableShowsTheGridsColumnsAndWhereEachCardWasHeard) {
     const CliRun run = h.Run({"scan"});
     EXPECT_EQ(run.out,
               "IP          MASK           GATEWAY    DHCP  VERSION  TYPE         MAC              "
-              "  HOST NAME  PASSWORD  HEARD ON    SAME SUBNET\n"
+              "  HOST NAME  PASSWORD  HEARD ON    SAME SUBNET  CONFLICT\n"
               "192.0.2.20  255.255.255.0  192.0.2.1  OFF   3.02     EtherNet/IP  02-00-00-00-00-01"
-              "  press-7    OFF       192.0.2.10  yes\n");
+              "  press-7    OFF       192.0.2.10  yes          no\n");
 }
 
 } // namespace

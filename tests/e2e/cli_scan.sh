@@ -43,7 +43,8 @@ import csv, json, sys
 cards = json.load(open(sys.argv[1]))
 rows = list(csv.DictReader(open(sys.argv[2], newline="")))
 keys = ["ip", "sn", "gw", "dhcp", "module_version", "fb_type", "mac", "hn", "pswd", "dns1",
-        "dns2", "protocol_version", "local_address", "in_subnet", "source_address", "source_port"]
+        "dns2", "protocol_version", "local_address", "in_subnet", "conflict", "source_address",
+        "source_port"]
 heard_on = {"01": {"192.0.2.1", "192.0.2.2"}, "02": {"198.51.100.1"}, "03": {"203.0.113.1"}}
 expected = {"02-00-00-00-01-01", "02-00-00-00-01-02", "02-00-00-00-01-03",
             "02-00-00-00-02-01", "02-00-00-00-02-02", "02-00-00-00-03-01"}
@@ -55,6 +56,7 @@ for card in cards:
     assert card["in_subnet"] is (card["mac"] != "02-00-00-00-03-01"), card
     assert card["pswd"] == "OFF" and card["fb_type"] == "Simulated", card
     assert card["source_port"] == 3250, card
+    assert card["conflict"] is False, card
 assert {c["mac"]: c["ip"] for c in cards}["02-00-00-00-01-03"] == "192.0.2.13"
 assert rows and list(rows[0]) == keys, rows
 by_mac = {r["mac"]: r for r in rows}
@@ -69,9 +71,9 @@ for card in cards:
 PY
 
 expect_count "$WORK/table.out" '.' 7
-expect_count "$WORK/table.out" '^IP +MASK +GATEWAY +DHCP +VERSION +TYPE +MAC +HOST NAME +PASSWORD +HEARD ON +SAME SUBNET$' 1
-expect_count "$WORK/table.out" '^10\.99\.0\.5 .* 02-00-00-00-03-01 .* 203\.0\.113\.1 +NO$' 1
-expect_count "$WORK/table.out" ' yes$' 5
+expect_count "$WORK/table.out" '^IP +MASK +GATEWAY +DHCP +VERSION +TYPE +MAC +HOST NAME +PASSWORD +HEARD ON +SAME SUBNET +CONFLICT$' 1
+expect_count "$WORK/table.out" '^10\.99\.0\.5 .* 02-00-00-00-03-01 .* 203\.0\.113\.1 +NO +no$' 1
+expect_count "$WORK/table.out" ' yes +no$' 5
 
 # Each card heard the request of each pc address on its segments, once per scan.
 REQUEST='to=255\.255\.255\.255:3250 len=12 data="Module Scan\."$'

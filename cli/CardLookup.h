@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ScanResult.h"
+
+#include <string>
+
+namespace norvane::cli {
+
+// The card that reported exactly this MAC, or nullptr.
+const ScannedCard* FindCard(const ScanResult& result, const std::u16string& mac);
+
+// " (MACs are compared exactly: did you mean X?)" when a card's MAC differs from mac in letter
+// case only; otherwise, when list_cards, " (cards found: A, B)"; otherwise empty.
+std::string UnknownMacHint(const ScanResult& result, const std::string& mac, bool list_cards);
+
+} // namespace norvane::cli

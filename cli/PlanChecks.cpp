@@ -1,0 +1,102 @@
+#include "PlanChecks.h"
+
+#include "AddressConflicts.h"
+#include "CardLookup.h"
+#include "Ipv4.h"
+#include "Text.h"
+
+#include <map>
+
+namespace norvane::cli {
+namespace {
+
+std::string Line(std::size_t line) {
+    return "line " + std::to_string(line);
+}
+
+std::vector<SettingChange> Changes(const Anybus& card, const PlanRow& row) {
+    std::vector<SettingChange> changes;
+    for (const PlanCell& cell : row.settings)
+        if (card.*cell.field->member != cell.value)
+            changes.push_back({cell.field, card.*cell.field->member, cell.value});
+    return changes;
+}
+
+// Why a planned address cannot be the card's, or nothing.
+std::optional<std::string> SpecialAddressOfMask(const Anybus& settings) {
+    const auto ip = ParseDottedQuad(std::u16string_view(settings.ip));
+    const auto mask = ParseDottedQuad(std::u16string_view(settings.sn));
+    // 0.0.0.0 is no address at all; a /31 or /32 has no network or broadcast address to avoid.
+    if (!ip || *ip == 0 || !mask || !IsContiguousMask(*mask) || (~*mask) < 3)
+        return std::nullopt;
+    if ((*ip & ~*mask) == 0)
+        return "the network address of its mask " + ToUtf8(settings.sn);
+    if ((*ip & ~*mask) == ~*mask)
+        return "the broadcast address of its mask " + ToUtf8(settings.sn);
+    return std::nullopt;
+}
+
+void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
+    std::map<std::u16string, const PlannedCard*> planned;
+    for (const PlannedCard& card : check.cards)
+        planned[card.card->card.mac] = &card;
+    std::vector<AddressHolder> holders;
+    for (const ScannedCard& card : scan.cards) {
+        const auto found = planned.find(card.card.mac);
+        const Anybus settings =
+            found == planned.end() ? card.card : PlannedSettings(card.card, *found->second->row);
+        if (settings.dhcp == u"ON")
+            continue;
+        holders.push_back({settings.mac, settings.ip});
+        if (found == planned.end())
+            continue;
+        if (const auto reason = SpecialAddressOfMask(settings))
+            check.problems.push_back(
+                {found->second->row->line, ToUtf8(settings.ip) + " is " + *reason});
+    }
+    for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.locals)) {
+        bool planned_holder = false;
+        std::size_t line = 0;
+        for (const std::u16string& mac : conflict.macs)
+            if (const auto found = planned.find(mac); found != planned.end()) {
+                planned_holder = true;
+                line = line == 0 ? found->second->row->line : line;
+            }
+        if (conflict.macs.size() < 2 && !planned_holder)
+            continue; // a card untouched by the plan on this computer's address: scan reports it
+        check.problems.push_back({line, "once the plan is applied, " + DescribeConflict(conflict)});
+    }
+}
+
+} // namespace
+
+Anybus PlannedSettings(const Anybus& card, const PlanRow& row) {
+    Anybus settings = card;
+    for (const PlanCell& cell : row.settings)
+        settings.*cell.field->member = cell.value;
+    return settings;
+}
+
+PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
+    PlanCheck check;
+    std::map<std::u16string, std::size_t> first_line;
+    for (const PlanRow& row : rows) {
+        const std::string mac = ToUtf8(row.mac);
+        if (const auto [found, added] = first_line.try_emplace(row.mac, row.line); !added) {
+            check.problems.push_back({row.line, "MAC " + mac + " is planned again (first on " +
+                                                    Line(found->second) + ")"});
+            continue;
+        }
+        const ScannedCard* card = FindCard(scan, row.mac);
+        if (card == nullptr) {
+            check.problems.push_back(
+                {row.line, "no card reported MAC " + mac + UnknownMacHint(scan, mac, false)});
+            continue;
+        }
+        check.cards.push_back({&row, card, Changes(card->card, row)});
+    }
+    CheckAddresses(check, scan);
+    return check;
+}
+
+} // namespace norvane::cli
