@@ -33,7 +33,7 @@ void CheckRow(const PlanRow& row, std::size_t lines) {
         Require(cell.field != nullptr && cell.field->member != &Anybus::mac, "a setting's column");
         Require(!cell.value.empty() && IsSendable(cell.value), "a value a command carries");
         if (cell.field->address)
-            Require(cli::ParseDottedQuad(std::u16string_view(cell.value)).has_value(),
+            Require(ParseDottedQuad(std::u16string_view(cell.value)).has_value(),
                     "an address in dotted decimal");
         if (cell.field->member == &Anybus::dhcp)
             Require(cell.value == u"ON" || cell.value == u"OFF", "DHCP ON or OFF");
