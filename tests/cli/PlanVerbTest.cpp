@@ -1,5 +1,5 @@
 #include "AddressRange.h"
-#include "CardLan.h"
+#include "FakeLan.h"
 #include "Ipv4.h"
 
 #include <gtest/gtest.h>
@@ -88,17 +88,17 @@ class PlanVerbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
-        h.lan.cards = {MakeLanCard("02-00-00-00-00-03", "192.0.2.11", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-01", "192.0.2.12", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-02", "192.0.2.101", "192.0.2.1")};
+        h.lan.cards = {SimulatorCard("02-00-00-00-00-03", "192.0.2.11", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-01", "192.0.2.12", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-02", "192.0.2.101", "192.0.2.1")};
     }
 
-    CardHarness h;
+    Harness h;
 };
 
 TEST_F(PlanVerbTest, GivesTheCardsConsecutiveFreeAddressesByMac) {
-    const Outcome run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120", "--mask",
-                               "255.255.255.0", "--gateway", "192.0.2.102"});
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120", "--mask",
+                              "255.255.255.0", "--gateway", "192.0.2.102"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
                        "02-00-00-00-00-01,192.0.2.100,255.255.255.0,192.0.2.102,off,,,\n"
@@ -106,12 +106,12 @@ TEST_F(PlanVerbTest, GivesTheCardsConsecutiveFreeAddressesByMac) {
                        "02-00-00-00-00-03,192.0.2.103,255.255.255.0,192.0.2.102,off,,,\n")
         << "a card's own address is free for it; the gateway is skipped";
     EXPECT_NE(run.err.find("skipped 192.0.2.102: the gateway"), std::string::npos) << run.err;
-    EXPECT_EQ(h.lan.CommandsTotal(), 0);
+    EXPECT_TRUE(h.lan.Commands().empty());
 }
 
 TEST_F(PlanVerbTest, OnlyAndScanOrderChooseTheCardsAndTheirOrder) {
-    const Outcome run = h.Run({"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-01",
-                               "--only", "02-00-00-00-00-03", "--order", "scan", "--json"});
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-01",
+                              "--only", "02-00-00-00-00-03", "--order", "scan", "--json"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(run.out,
               "[\n  {\"mac\": \"02-00-00-00-00-03\", \"ip\": \"192.0.2.100\", \"mask\": \"\", "
@@ -143,7 +143,7 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = h.Run(c.arguments);
+        const CliRun run = h.Run(c.arguments);
         EXPECT_EQ(run.status, ExitStatus::Usage);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
@@ -151,15 +151,15 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
 }
 
 TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingThisComputers) {
-    CardHarness h;
+    Harness h;
     h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
-    h.lan.cards = {MakeLanCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-02", "192.0.2.11", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-03", "192.0.2.1", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-04", "0.0.0.0", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-05", "0.0.0.0", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-06", "192.0.2.16", "192.0.2.1")};
-    const Outcome run = h.Run({"scan", "--json"});
+    h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-02", "192.0.2.11", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-03", "192.0.2.1", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-04", "0.0.0.0", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-05", "0.0.0.0", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-06", "192.0.2.16", "192.0.2.1")};
+    const CliRun run = h.Run({"scan", "--json"});
     std::string flags;
     for (std::size_t at = run.out.find("\"conflict\": "); at != std::string::npos;
          at = run.out.find("\"conflict\": ", at + 1))
