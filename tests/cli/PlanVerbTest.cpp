@@ -123,6 +123,17 @@ TEST_F(PlanVerbTest, OnlyAndScanOrderChooseTheCardsAndTheirOrder) {
         << "192.0.2.101 stays with the card left out";
 }
 
+TEST_F(PlanVerbTest, SkipsEveryAddressOfThisComputerScannedOrNot) {
+    h.lan.others = {{"tun0", "192.0.2.102", "255.255.255.255"}};
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
+                       "02-00-00-00-00-01,192.0.2.100,,,off,,,\n"
+                       "02-00-00-00-00-02,192.0.2.101,,,off,,,\n"
+                       "02-00-00-00-00-03,192.0.2.103,,,off,,,\n");
+    EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos) << run.err;
+}
+
 TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
     struct Case {
         const char* name;
@@ -150,21 +161,23 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
     }
 }
 
-TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingThisComputers) {
+TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingOneOfThisComputers) {
     Harness h;
     h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
+    h.lan.others = {{"tun0", "10.8.0.2", "255.255.255.255"}};
     h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
                    SimulatorCard("02-00-00-00-00-02", "192.0.2.11", "192.0.2.1"),
                    SimulatorCard("02-00-00-00-00-03", "192.0.2.1", "192.0.2.1"),
                    SimulatorCard("02-00-00-00-00-04", "0.0.0.0", "192.0.2.1"),
                    SimulatorCard("02-00-00-00-00-05", "0.0.0.0", "192.0.2.1"),
-                   SimulatorCard("02-00-00-00-00-06", "192.0.2.16", "192.0.2.1")};
+                   SimulatorCard("02-00-00-00-00-06", "192.0.2.16", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-07", "10.8.0.2", "192.0.2.1")};
     const CliRun run = h.Run({"scan", "--json"});
     std::string flags;
     for (std::size_t at = run.out.find("\"conflict\": "); at != std::string::npos;
          at = run.out.find("\"conflict\": ", at + 1))
         flags += run.out[at + 12];
-    EXPECT_EQ(flags, "tttfff") << "0.0.0.0 is no address: " << run.out;
+    EXPECT_EQ(flags, "tttffft") << "0.0.0.0 is no address: " << run.out;
     EXPECT_NE(run.err.find("address conflict: 192.0.2.11 is held by 02-00-00-00-00-01 and "
                            "02-00-00-00-00-02\n"),
               std::string::npos)
@@ -172,6 +185,10 @@ TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingThisComputers) {
     EXPECT_NE(run.err.find("address conflict: 192.0.2.1 is held by 02-00-00-00-00-03 and by "
                            "this computer\n"),
               std::string::npos);
+    EXPECT_NE(run.err.find("address conflict: 10.8.0.2 is held by 02-00-00-00-00-07 and by "
+                           "this computer\n"),
+              std::string::npos)
+        << "a tunnel's address is this computer's though it is not scanned";
 }
 
 } // namespace
