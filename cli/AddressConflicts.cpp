@@ -35,7 +35,7 @@ std::vector<AddressConflict> FindAddressConflicts(const ScanResult& result) {
     std::vector<AddressHolder> holders;
     for (const ScannedCard& card : result.cards)
         holders.push_back({card.card.mac, card.card.ip});
-    return FindAddressConflicts(holders, result.locals);
+    return FindAddressConflicts(holders, result.own);
 }
 
 std::string DescribeConflict(const AddressConflict& conflict) {

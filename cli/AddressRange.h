@@ -28,7 +28,7 @@ struct RangeHandout {
 // Hands out `count` consecutive addresses from the range, skipping those in use: an address that
 // a card outside the plan reports (`held`, MAC by address), one of this computer's, the gateway,
 // and the network and broadcast addresses of the mask (the planned one, else that of the local
-// address whose subnet holds first).
+// address whose subnet holds first). `locals` are all of this computer's addresses.
 RangeHandout HandOutAddresses(const RangeRequest& request, std::size_t count,
                               const std::map<std::uint32_t, std::string>& held,
                               const std::vector<LocalInterface>& locals);

@@ -35,8 +35,10 @@ Options:
 Table, JSON and CSV carry the same data: the card's reply fields (ip, sn, gw,
 dhcp, module_version, fb_type, mac, hn, pswd, dns1, dns2, protocol_version),
 the local address the card was heard on (local_address), whether its IP lies
-in that address's subnet (in_subnet: true, false, or null when unknown) and the
-reply's source (source_address, source_port). A summary goes to standard error.
+in that address's subnet (in_subnet: true, false, or null when unknown),
+whether another card or this computer holds the same IP (conflict; each
+conflict is also named on standard error) and the reply's source
+(source_address, source_port). A summary goes to standard error.
 
 Exit status: 0 at least one card answered; 1 none did, or an address could not
 be scanned (the cards heard are still listed); 2 bad usage.

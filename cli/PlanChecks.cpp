@@ -54,7 +54,7 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
             check.problems.push_back(
                 {found->second->row->line, ToUtf8(settings.ip) + " is " + *reason});
     }
-    for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.locals)) {
+    for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.own)) {
         bool planned_holder = false;
         std::size_t line = 0;
         for (const std::u16string& mac : conflict.macs)

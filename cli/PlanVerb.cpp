@@ -60,7 +60,7 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         request.mask = ParseDottedQuad(std::string_view(*options.mask));
     if (options.gateway)
         request.gateway = ParseDottedQuad(std::string_view(*options.gateway));
-    const RangeHandout handout = HandOutAddresses(request, cards.size(), held, locals);
+    const RangeHandout handout = HandOutAddresses(request, cards.size(), held, scan.own);
     const std::string range = FormatAddress(options.first) + "-" + FormatAddress(handout.last);
     for (const auto& [address, why] : handout.skipped)
         environment.err << "skipped " << FormatAddress(address) << ": " << why << '\n';

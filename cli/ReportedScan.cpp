@@ -11,6 +11,7 @@ ScanResult RunReportedScan(const std::vector<LocalInterface>& locals, const Scan
                            const std::function<void(const ScanResult&)>& show) {
     const auto start = std::chrono::steady_clock::now();
     ScanResult result = ScanAll(locals, environment.create_endpoint, settings.timeout_ms);
+    result.own = environment.list_all_interfaces();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     if (show)

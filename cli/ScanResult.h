@@ -44,7 +44,10 @@ struct Rejection {
 
 struct ScanResult {
     std::vector<LocalInterface> locals; // the scanned addresses
-    std::vector<ScannedCard> cards;     // in the order their first replies arrived
+    // Every address of this computer, scanned or not (tunnels, loopback, interfaces without a
+    // link): what a card must not hold.
+    std::vector<LocalInterface> own;
+    std::vector<ScannedCard> cards; // in the order their first replies arrived
     std::size_t datagrams = 0;
     std::size_t duplicates = 0;
     std::vector<Rejection> rejected;

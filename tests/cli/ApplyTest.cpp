@@ -1,4 +1,4 @@
-#include "CardLan.h"
+#include "FakeLan.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,18 +23,20 @@ protected:
         ResetLan();
     }
 
-    // Five cards: one heard on both addresses, one with a password; nothing sent yet.
+    // Five cards: one heard on both addresses, one with a password; a tunnel that is not
+    // scanned; nothing sent yet.
     void ResetLan() {
         h.Reset();
         h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"},
                         {"eth2", "198.51.100.1", "255.255.255.0"}};
-        h.lan.cards = {MakeLanCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-02", "192.0.2.12", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-03", "198.51.100.13", "198.51.100.1"),
-                       MakeLanCard("02-00-00-00-00-04", "192.0.2.14", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-05", "192.0.2.15", "192.0.2.1")};
+        h.lan.others = {{"tun0", "10.8.0.2", "255.255.255.255"}};
+        h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-02", "192.0.2.12", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-03", "198.51.100.13", "198.51.100.1"),
+                       SimulatorCard("02-00-00-00-00-04", "192.0.2.14", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-05", "192.0.2.15", "192.0.2.1")};
         h.lan.Card(TWO_SEGMENTS).segments.push_back("198.51.100.1");
-        h.lan.Card(LOCKED).card.password = u"Pa55-w0rd";
+        h.lan.Card(LOCKED).settings.password = u"Pa55-w0rd";
     }
 
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -51,9 +53,9 @@ protected:
         return File("plan.csv", "mac,ip,hostname\n" + rows);
     }
 
-    int Commands(const std::u16string& mac) { return h.lan.commands[mac]; }
+    int Commands(const std::u16string& mac) { return h.lan.CommandsTo(mac); }
 
-    CardHarness h;
+    Harness h;
 
 private:
     std::filesystem::path dir_;
@@ -64,7 +66,7 @@ TEST_F(ApplyTest, SendsOneCommandToEachCardThatDiffersThenChecksAllWithOneScan) 
                                   "02-00-00-00-00-02,192.0.2.12,cardsim\n"
                                   "02-00-00-00-00-03,,line-3\n"
                                   "02-00-00-00-00-04,192.0.2.24,\n");
-    const Outcome run = h.Run({"apply", plan});
+    const CliRun run = h.Run({"apply", plan});
 
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(run.out, "02-00-00-00-00-01  applied\n"
@@ -76,27 +78,26 @@ TEST_F(ApplyTest, SendsOneCommandToEachCardThatDiffersThenChecksAllWithOneScan) 
     EXPECT_EQ(Commands(u"02-00-00-00-00-03"), 1);
     EXPECT_EQ(Commands(TWO_SEGMENTS), 1) << "from the address it was heard on only";
     EXPECT_EQ(Commands(LOCKED), 0) << "not in the plan";
-    EXPECT_EQ(h.lan.malformed, 0);
     EXPECT_EQ(h.pauses, std::vector<int>{1000}) << "one pause for all";
-    EXPECT_EQ(h.lan.scans, 4) << "one scan before and one after, from both addresses";
-    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-03").card.ip, u"198.51.100.13") << "empty: kept";
-    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-03").card.hn, u"line-3");
+    EXPECT_EQ(h.lan.Scans(), 4u) << "one scan before and one after, from both addresses";
+    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-03").settings.ip, u"198.51.100.13") << "empty: kept";
+    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-03").settings.hn, u"line-3");
     EXPECT_NE(run.err.find("Applied the plan: applied 3, unchanged 1"), std::string::npos)
         << run.err;
 
-    const Outcome again = h.Run({"apply", plan});
+    const CliRun again = h.Run({"apply", plan});
     EXPECT_EQ(again.status, ExitStatus::Success) << again.err;
-    EXPECT_EQ(h.lan.CommandsTotal(), 3) << "the same plan again sends nothing";
+    EXPECT_EQ(h.lan.Commands().size(), 3u) << "the same plan again sends nothing";
     EXPECT_EQ(h.pauses.size(), 1u) << "nor pauses or scans again";
-    EXPECT_EQ(h.lan.scans, 6);
+    EXPECT_EQ(h.lan.Scans(), 6u);
     EXPECT_NE(again.err.find("unchanged 4"), std::string::npos) << again.err;
 }
 
 TEST_F(ApplyTest, APlanCanComeFromStandardInput) {
     h.stdin_text = "[{\"mac\": \"02-00-00-00-00-01\", \"hostname\": \"from-stdin\"}]";
-    const Outcome run = h.Run({"apply", "-"});
+    const CliRun run = h.Run({"apply", "-"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-01").card.hn, u"from-stdin");
+    EXPECT_EQ(h.lan.Card(u"02-00-00-00-00-01").settings.hn, u"from-stdin");
 }
 
 TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
@@ -117,6 +118,9 @@ TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
          "02-00-00-00-00-02"},
         {"this computer's address", "02-00-00-00-00-01,198.51.100.1,\n",
          "198.51.100.1 is held by 02-00-00-00-00-01 and by this computer"},
+        {"this computer's address that is not scanned", "02-00-00-00-00-01,10.8.0.2,\n",
+         "plan.csv:2: once the plan is applied, 10.8.0.2 is held by 02-00-00-00-00-01 and by "
+         "this computer"},
         {"a broadcast address", "02-00-00-00-00-01,192.0.2.255,\n",
          "192.0.2.255 is the broadcast address of its mask 255.255.255.0"},
         {"a host name the card would change", "02-00-00-00-00-01,,\"a?;b\"\n",
@@ -124,11 +128,11 @@ TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = h.Run({"apply", Plan(c.plan)});
+        const CliRun run = h.Run({"apply", Plan(c.plan)});
         EXPECT_EQ(run.status, ExitStatus::Usage);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(h.lan.CommandsTotal(), 0);
+        EXPECT_TRUE(h.lan.Commands().empty());
         EXPECT_TRUE(h.pauses.empty());
     }
 }
@@ -136,25 +140,25 @@ TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
 TEST_F(ApplyTest, EachCardsResultAndTheExitStatusFollowTheVerifyingScan) {
     struct Case {
         const char* name;
-        std::function<void(CardLan&)> arrange;
+        std::function<void(FakeLan&)> arrange;
         ExitStatus status;
         std::string out;
     };
     const Case cases[] = {
         {"a card that took another value",
-         [](CardLan& lan) {
-             lan.Card(u"02-00-00-00-00-02").card.password = u"other"; // so it refuses
+         [](FakeLan& lan) {
+             lan.Card(u"02-00-00-00-00-02").settings.password = u"other"; // so it refuses
          },
          ExitStatus::NotApplied,
          "02-00-00-00-00-01  applied\n02-00-00-00-00-02  still different\n"
          "  ip: sent 192.0.2.22, card reports 192.0.2.12\n"},
         {"a card gone before the check",
-         [](CardLan& lan) { lan.Card(u"02-00-00-00-00-01").stops_after_command = true; },
+         [](FakeLan& lan) { lan.Card(u"02-00-00-00-00-01").falls_silent_after_command = true; },
          ExitStatus::NoAnswer, "02-00-00-00-00-01  gone\n02-00-00-00-00-02  applied\n"},
         {"gone wins over still different",
-         [](CardLan& lan) {
-             lan.Card(u"02-00-00-00-00-01").stops_after_command = true;
-             lan.Card(u"02-00-00-00-00-02").card.password = u"other";
+         [](FakeLan& lan) {
+             lan.Card(u"02-00-00-00-00-01").falls_silent_after_command = true;
+             lan.Card(u"02-00-00-00-00-02").settings.password = u"other";
          },
          ExitStatus::NoAnswer,
          "02-00-00-00-00-01  gone\n02-00-00-00-00-02  still different\n"
@@ -166,9 +170,9 @@ TEST_F(ApplyTest, EachCardsResultAndTheExitStatusFollowTheVerifyingScan) {
         c.arrange(h.lan);
         // A card whose password is not known gets an empty one: the stdin line is empty.
         h.stdin_text = "\n";
-        const Outcome run = h.Run({"apply", "--password-stdin",
-                                   Plan("02-00-00-00-00-01,192.0.2.21,\n"
-                                        "02-00-00-00-00-02,192.0.2.22,\n")});
+        const CliRun run = h.Run({"apply", "--password-stdin",
+                                  Plan("02-00-00-00-00-01,192.0.2.21,\n"
+                                       "02-00-00-00-00-02,192.0.2.22,\n")});
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.out, c.out);
     }
@@ -180,7 +184,7 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
         const char* name;
         std::vector<std::string> options;
         std::string stdin_text;
-        std::optional<std::string> terminal;
+        std::vector<std::string> terminal; // the terminal's answers
         ExitStatus status;
         std::string message;
     };
@@ -192,38 +196,38 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
         {"the file's password",
          {"--password-file", right},
          "",
-         std::nullopt,
+         {},
          ExitStatus::Success,
          "applied 2"},
         {"a wrong one: the card is named",
          {"--password-file", wrong},
          "",
-         std::nullopt,
+         {},
          ExitStatus::NotApplied,
          "02-00-00-00-00-05  still different"},
         {"none in the file for a card that has one",
          {"--password-file", other},
          "",
-         std::nullopt,
+         {},
          ExitStatus::Usage,
          "02-00-00-00-00-05 has a password and none was given for it"},
         {"a file others may read",
          {"--password-file", shared},
          "",
-         std::nullopt,
+         {},
          ExitStatus::Usage,
          "make it private first (chmod 600)"},
         {"standard input's one password",
          {"--password-stdin"},
          "Pa55-w0rd\n",
-         std::nullopt,
+         {},
          ExitStatus::Success,
          "applied 2"},
-        {"the terminal", {}, "", "Pa55-w0rd", ExitStatus::Success, "applied 2"},
+        {"the terminal", {}, "", {"Pa55-w0rd"}, ExitStatus::Success, "applied 2"},
         {"no terminal",
          {},
          "",
-         std::nullopt,
+         {},
          ExitStatus::Usage,
          "02-00-00-00-00-05 has a password and none was given for it"},
     };
@@ -231,52 +235,51 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
         SCOPED_TRACE(c.name);
         ResetLan();
         h.stdin_text = c.stdin_text;
-        h.terminal = c.terminal;
+        h.terminal_answers = c.terminal;
         std::vector<std::string> arguments{"apply", plan};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const Outcome run = h.Run(arguments);
+        const CliRun run = h.Run(arguments);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
         EXPECT_EQ((run.out + run.err).find("a55-w0rd"), std::string::npos);
         if (c.status == ExitStatus::Usage) {
-            EXPECT_EQ(h.lan.CommandsTotal(), 0);
+            EXPECT_TRUE(h.lan.Commands().empty());
         }
-        EXPECT_EQ(h.lan.malformed, 0);
     }
 }
 
 TEST_F(ApplyTest, TheTerminalIsAskedOnlyForCardsThatHaveAPasswordAndGetACommand) {
-    h.terminal = PASSWORD;
-    const Outcome run =
+    h.terminal_answers = {PASSWORD};
+    const CliRun run =
         h.Run({"apply", Plan("02-00-00-00-00-05,192.0.2.15,\n02-00-00-00-00-01,,x\n")});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_TRUE(h.prompted.empty()) << "the locked card is already as planned";
+    EXPECT_TRUE(h.terminal_asked.empty()) << "the locked card is already as planned";
 }
 
 TEST_F(ApplyTest, ADryRunSaysWhatWouldChangeAndSendsNothing) {
     const std::string plan = Plan("02-00-00-00-00-01,192.0.2.21,line-1\n"
                                   "02-00-00-00-00-02,192.0.2.12,\n");
-    const Outcome text = h.Run({"apply", plan, "--dry-run"});
+    const CliRun text = h.Run({"apply", plan, "--dry-run"});
     EXPECT_EQ(text.status, ExitStatus::Success) << text.err;
     EXPECT_EQ(text.out, "02-00-00-00-00-01  would change\n"
                         "  ip: 192.0.2.11 -> 192.0.2.21\n"
                         "  hostname: cardsim -> line-1\n"
                         "02-00-00-00-00-02  unchanged\n");
-    const Outcome json = h.Run({"apply", plan, "--dry-run", "--json"});
+    const CliRun json = h.Run({"apply", plan, "--dry-run", "--json"});
     EXPECT_EQ(
         json.out,
         "[\n  {\"mac\": \"02-00-00-00-00-01\", \"result\": \"would change\", \"changes\": "
         "[{\"column\": \"ip\", \"from\": \"192.0.2.11\", \"to\": \"192.0.2.21\"}, "
         "{\"column\": \"hostname\", \"from\": \"cardsim\", \"to\": \"line-1\"}]},\n"
         "  {\"mac\": \"02-00-00-00-00-02\", \"result\": \"unchanged\", \"changes\": []}\n]\n");
-    EXPECT_EQ(h.lan.CommandsTotal(), 0);
+    EXPECT_TRUE(h.lan.Commands().empty());
     EXPECT_TRUE(h.pauses.empty());
 }
 
 TEST_F(ApplyTest, TheJsonResultsCarryWhatStillDiffers) {
-    h.lan.Card(u"02-00-00-00-00-02").card.password = u"other";
+    h.lan.Card(u"02-00-00-00-00-02").settings.password = u"other";
     h.stdin_text = "\n";
-    const Outcome run =
+    const CliRun run =
         h.Run({"apply", Plan("02-00-00-00-00-02,192.0.2.22,\n"), "--json", "--password-stdin"});
     EXPECT_EQ(run.status, ExitStatus::NotApplied);
     EXPECT_EQ(run.out, "[\n  {\"mac\": \"02-00-00-00-00-02\", \"result\": \"still different\", "
@@ -285,25 +288,25 @@ TEST_F(ApplyTest, TheJsonResultsCarryWhatStillDiffers) {
 }
 
 TEST_F(ApplyTest, AnExportAppliedAgainSendsNothing) {
-    h.lan.Card(u"02-00-00-00-00-02").card.gw = u"N/A";
-    h.lan.Card(u"02-00-00-00-00-03").card.dhcp = u"ON";
+    h.lan.Card(u"02-00-00-00-00-02").settings.gw = u"N/A";
+    h.lan.Card(u"02-00-00-00-00-03").settings.dhcp = u"ON";
     for (const char* format : {"--csv", "--json"}) {
         SCOPED_TRACE(format);
-        const Outcome exported = h.Run({"export", format});
+        const CliRun exported = h.Run({"export", format});
         ASSERT_EQ(exported.status, ExitStatus::Success) << exported.err;
         EXPECT_EQ(exported.out.find("Pa55"), std::string::npos);
-        const Outcome applied = h.Run({"apply", File("export", exported.out)});
+        const CliRun applied = h.Run({"apply", File("export", exported.out)});
         EXPECT_EQ(applied.status, ExitStatus::Success) << applied.err;
         EXPECT_NE(applied.err.find("unchanged 5"), std::string::npos) << applied.err;
-        EXPECT_EQ(h.lan.CommandsTotal(), 0);
+        EXPECT_TRUE(h.lan.Commands().empty());
     }
 }
 
 TEST_F(ApplyTest, ExportWritesEveryCardsSettingsAsAPlan) {
     h.lan.cards.resize(2);
-    h.lan.Card(u"02-00-00-00-00-02").card.gw = u"N/A";
-    h.lan.Card(u"02-00-00-00-00-02").card.hn = u"a\tb";
-    const Outcome run = h.Run({"export"});
+    h.lan.Card(u"02-00-00-00-00-02").settings.gw = u"N/A";
+    h.lan.Card(u"02-00-00-00-00-02").settings.hn = u"a\tb";
+    const CliRun run = h.Run({"export"});
     EXPECT_EQ(run.status, ExitStatus::Success);
     EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
                        "02-00-00-00-00-01,192.0.2.11,255.255.255.0,0.0.0.0,off,cardsim,0.0.0.0,"

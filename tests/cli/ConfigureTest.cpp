@@ -27,12 +27,7 @@ public:
         h.lan.cards = {open, locked};
     }
 
-    FakeCard& Fake(const std::string& mac) {
-        for (FakeCard& card : h.lan.cards)
-            if (card.settings.mac == DecodeWireText(mac))
-                return card;
-        throw std::logic_error("no such card");
-    }
+    FakeCard& Fake(const std::string& mac) { return h.lan.Card(DecodeWireText(mac)); }
 
     cardsim::Card& Card(const std::string& mac) { return Fake(mac).settings; }
 
@@ -226,12 +221,12 @@ TEST_F(ConfigureTest, AMacInTheWrongCaseGetsAHint) {
 
 TEST_F(ConfigureTest, TheTerminalIsAskedOnlyForACardThatReportsAPassword) {
     h.Run({"configure", OPEN_CARD, "--ip", "192.0.2.30"});
-    EXPECT_EQ(h.terminal_asked, 0);
+    EXPECT_TRUE(h.terminal_asked.empty());
 
     h.terminal_answers = {PASSWORD};
     const CliRun run = h.Run({"configure", LOCKED_CARD, "--ip", "192.0.2.31"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_EQ(h.terminal_asked, 1);
+    EXPECT_EQ(h.terminal_asked, std::vector<std::string>{LOCKED_CARD});
     EXPECT_NE(h.lan.Commands().back().find(std::string(";Password: ") + PASSWORD + ";"),
               std::string::npos);
 }

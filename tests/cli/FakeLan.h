@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace norvane::cli::testing {
 
 // A simulated card on the fake network: the simulator's own card, which reads a configure
 // command as strictly as the simulator does, and the local addresses whose broadcasts reach it.
+// A card that falls silent after a command takes no further command and answers no scan.
 struct FakeCard {
     std::vector<std::string> segments;
     cardsim::Card settings{.protocol_version = u"1",
@@ -43,6 +45,18 @@ struct FakeCard {
     }
 };
 
+// A card as the simulator starts it, with the given MAC and IP, no password, on one segment.
+inline FakeCard SimulatorCard(const std::string& mac, const std::string& ip,
+                              const std::string& segment) {
+    FakeCard card;
+    card.segments = {segment};
+    card.settings = {
+        u"1.0",           u"Simulated", u"1.00", DecodeWireText(mac), DecodeWireText(ip),
+        u"255.255.255.0", u"0.0.0.0",   u"OFF",  u"cardsim",          u"0.0.0.0",
+        u"0.0.0.0",       u""};
+    return card;
+}
+
 struct SentDatagram {
     std::string from;
     std::string text;
@@ -59,6 +73,13 @@ public:
     std::map<std::string, std::vector<std::pair<Bytes, std::string>>> extra;
     std::vector<std::string> failing; // local addresses whose sends fail
 
+    FakeCard& Card(const std::u16string& mac) {
+        for (FakeCard& card : cards)
+            if (card.settings.mac == mac)
+                return card;
+        throw std::logic_error("no such card");
+    }
+
     std::vector<SentDatagram> Sent() {
         const std::lock_guard lock(mutex_);
         return sent_;
@@ -69,6 +90,12 @@ public:
             if (datagram.text != EncodeWireText(SCAN_REQUEST))
                 commands.push_back(datagram.text);
         return commands;
+    }
+    // The commands that reached the card with this MAC, one per datagram.
+    int CommandsTo(const std::u16string& mac) {
+        const std::lock_guard lock(mutex_);
+        const auto found = arrived_.find(mac);
+        return found == arrived_.end() ? 0 : found->second;
     }
     std::vector<int> Timeouts() {
         const std::lock_guard lock(mutex_);
@@ -91,6 +118,7 @@ public:
         extra.clear();
         failing.clear();
         sent_.clear();
+        arrived_.clear();
         timeouts_.clear();
     }
 
@@ -109,7 +137,8 @@ private:
                 throw TransportError("Network is unreachable");
             const std::string narrow = EncodeWireText(text);
             lan_.sent_.push_back({address_, narrow});
-            if (text == SCAN_REQUEST) {
+            // What reaches a card is the wire's bytes, decoded as the card reads them.
+            if (DecodeWireText(narrow) == SCAN_REQUEST) {
                 for (const FakeCard& card : lan_.cards)
                     if (card.ReachedFrom(address_))
                         queue_.push_back({EncodeWire(cardsim::BuildScanReply(card.settings)),
@@ -153,6 +182,7 @@ private:
         for (FakeCard& card : cards) {
             if (!card.ReachedFrom(from) || request->mac != card.settings.mac)
                 continue;
+            ++arrived_[card.settings.mac];
             if (card.falls_silent_after_command)
                 card.segments.clear();
             else if (!card.ignores_commands)
@@ -162,20 +192,24 @@ private:
 
     std::mutex mutex_;
     std::vector<SentDatagram> sent_;
+    std::map<std::u16string, int> arrived_;
     std::vector<int> timeouts_;
 };
 
-// Passwords as a terminal would give them, in order; nothing once they run out.
+// Passwords as a terminal would give them, in order; nothing once they run out. Each question
+// is recorded: the card's MAC for its current password, NEW_PASSWORD for a new one.
 class FakeTerminal final : public PasswordSource {
 public:
-    explicit FakeTerminal(std::vector<std::string>& answers, int& asked)
+    static constexpr const char* NEW_PASSWORD = "new password";
+
+    FakeTerminal(std::vector<std::string>& answers, std::vector<std::string>& asked)
         : answers_(answers), asked_(asked) {}
-    std::optional<std::string> Current(const std::string&) override { return Next(); }
-    std::optional<std::string> New() override { return Next(); }
+    std::optional<std::string> Current(const std::string& mac) override { return Next(mac); }
+    std::optional<std::string> New() override { return Next(NEW_PASSWORD); }
 
 private:
-    std::optional<std::string> Next() {
-        ++asked_;
+    std::optional<std::string> Next(const std::string& question) {
+        asked_.push_back(question);
         if (answers_.empty())
             return std::nullopt;
         std::string answer = answers_.front();
@@ -183,7 +217,7 @@ private:
         return answer;
     }
     std::vector<std::string>& answers_;
-    int& asked_;
+    std::vector<std::string>& asked_;
 };
 
 struct CliRun {
@@ -199,7 +233,7 @@ public:
     std::string stdin_text;
     std::vector<std::string> terminal_answers;
     bool has_terminal = true;
-    int terminal_asked = 0;
+    std::vector<std::string> terminal_asked; // what the terminal was asked for, in order
     std::vector<int> pauses;
 
     void Reset() {
@@ -207,7 +241,7 @@ public:
         stdin_text.clear();
         terminal_answers.clear();
         has_terminal = true;
-        terminal_asked = 0;
+        terminal_asked.clear();
         pauses.clear();
     }
 

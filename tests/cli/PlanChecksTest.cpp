@@ -24,6 +24,8 @@ ScanResult Lan() {
     ScanResult scan;
     scan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"},
                    {"eth2", "198.51.100.1", "255.255.255.0"}};
+    scan.own = scan.locals;
+    scan.own.push_back({"tun0", "10.8.0.2", "255.255.255.255"});
     scan.cards = {
         Seen(u"02-00-00-00-00-01", u"192.0.2.11"), Seen(u"02-00-00-00-00-02", u"192.0.2.12"),
         Seen(u"02-00-00-00-00-03", u"192.0.2.13"), Seen(u"02-00-00-00-00-04", u"192.0.2.14", u"ON"),
@@ -77,6 +79,10 @@ TEST(PlanChecksTest, RefusesWhatWouldStopALineAndNothingElse) {
          [](ScanResult& scan) { scan.cards[2].card.ip = u"192.0.2.12"; }},
         {"a planned card on this computer's address", "02-00-00-00-00-01,198.51.100.1,,\n",
          "2: once the plan is applied, 198.51.100.1 is held by 02-00-00-00-00-01 and by this "
+         "computer\n"},
+        {"a planned card on this computer's address that is not scanned",
+         "02-00-00-00-00-01,10.8.0.2,,\n",
+         "2: once the plan is applied, 10.8.0.2 is held by 02-00-00-00-00-01 and by this "
          "computer\n"},
         {"an untouched card on this computer's address is left to scan to report",
          "02-00-00-00-00-01,,,\n", "",

@@ -1,5 +1,5 @@
 #include "AddressRange.h"
-#include "CardLan.h"
+#include "FakeLan.h"
 #include "Ipv4.h"
 
 #include <gtest/gtest.h>
@@ -88,17 +88,17 @@ class PlanVerbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
-        h.lan.cards = {MakeLanCard("02-00-00-00-00-03", "192.0.2.11", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-01", "192.0.2.12", "192.0.2.1"),
-                       MakeLanCard("02-00-00-00-00-02", "192.0.2.101", "192.0.2.1")};
+        h.lan.cards = {SimulatorCard("02-00-00-00-00-03", "192.0.2.11", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-01", "192.0.2.12", "192.0.2.1"),
+                       SimulatorCard("02-00-00-00-00-02", "192.0.2.101", "192.0.2.1")};
     }
 
-    CardHarness h;
+    Harness h;
 };
 
 TEST_F(PlanVerbTest, GivesTheCardsConsecutiveFreeAddressesByMac) {
-    const Outcome run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120", "--mask",
-                               "255.255.255.0", "--gateway", "192.0.2.102"});
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120", "--mask",
+                              "255.255.255.0", "--gateway", "192.0.2.102"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
                        "02-00-00-00-00-01,192.0.2.100,255.255.255.0,192.0.2.102,off,,,\n"
@@ -106,12 +106,12 @@ TEST_F(PlanVerbTest, GivesTheCardsConsecutiveFreeAddressesByMac) {
                        "02-00-00-00-00-03,192.0.2.103,255.255.255.0,192.0.2.102,off,,,\n")
         << "a card's own address is free for it; the gateway is skipped";
     EXPECT_NE(run.err.find("skipped 192.0.2.102: the gateway"), std::string::npos) << run.err;
-    EXPECT_EQ(h.lan.CommandsTotal(), 0);
+    EXPECT_TRUE(h.lan.Commands().empty());
 }
 
 TEST_F(PlanVerbTest, OnlyAndScanOrderChooseTheCardsAndTheirOrder) {
-    const Outcome run = h.Run({"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-01",
-                               "--only", "02-00-00-00-00-03", "--order", "scan", "--json"});
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-01",
+                              "--only", "02-00-00-00-00-03", "--order", "scan", "--json"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(run.out,
               "[\n  {\"mac\": \"02-00-00-00-00-03\", \"ip\": \"192.0.2.100\", \"mask\": \"\", "
@@ -121,6 +121,17 @@ TEST_F(PlanVerbTest, OnlyAndScanOrderChooseTheCardsAndTheirOrder) {
               "\"gateway\": \"\", \"dhcp\": \"off\", \"hostname\": \"\", \"dns1\": \"\", "
               "\"dns2\": \"\"}\n]\n")
         << "192.0.2.101 stays with the card left out";
+}
+
+TEST_F(PlanVerbTest, SkipsEveryAddressOfThisComputerScannedOrNot) {
+    h.lan.others = {{"tun0", "192.0.2.102", "255.255.255.255"}};
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
+                       "02-00-00-00-00-01,192.0.2.100,,,off,,,\n"
+                       "02-00-00-00-00-02,192.0.2.101,,,off,,,\n"
+                       "02-00-00-00-00-03,192.0.2.103,,,off,,,\n");
+    EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos) << run.err;
 }
 
 TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
@@ -143,28 +154,30 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = h.Run(c.arguments);
+        const CliRun run = h.Run(c.arguments);
         EXPECT_EQ(run.status, ExitStatus::Usage);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
 }
 
-TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingThisComputers) {
-    CardHarness h;
+TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingOneOfThisComputers) {
+    Harness h;
     h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
-    h.lan.cards = {MakeLanCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-02", "192.0.2.11", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-03", "192.0.2.1", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-04", "0.0.0.0", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-05", "0.0.0.0", "192.0.2.1"),
-                   MakeLanCard("02-00-00-00-00-06", "192.0.2.16", "192.0.2.1")};
-    const Outcome run = h.Run({"scan", "--json"});
+    h.lan.others = {{"tun0", "10.8.0.2", "255.255.255.255"}};
+    h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-02", "192.0.2.11", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-03", "192.0.2.1", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-04", "0.0.0.0", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-05", "0.0.0.0", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-06", "192.0.2.16", "192.0.2.1"),
+                   SimulatorCard("02-00-00-00-00-07", "10.8.0.2", "192.0.2.1")};
+    const CliRun run = h.Run({"scan", "--json"});
     std::string flags;
     for (std::size_t at = run.out.find("\"conflict\": "); at != std::string::npos;
          at = run.out.find("\"conflict\": ", at + 1))
         flags += run.out[at + 12];
-    EXPECT_EQ(flags, "tttfff") << "0.0.0.0 is no address: " << run.out;
+    EXPECT_EQ(flags, "tttffft") << "0.0.0.0 is no address: " << run.out;
     EXPECT_NE(run.err.find("address conflict: 192.0.2.11 is held by 02-00-00-00-00-01 and "
                            "02-00-00-00-00-02\n"),
               std::string::npos)
@@ -172,6 +185,10 @@ TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingThisComputers) {
     EXPECT_NE(run.err.find("address conflict: 192.0.2.1 is held by 02-00-00-00-00-03 and by "
                            "this computer\n"),
               std::string::npos);
+    EXPECT_NE(run.err.find("address conflict: 10.8.0.2 is held by 02-00-00-00-00-07 and by "
+                           "this computer\n"),
+              std::string::npos)
+        << "a tunnel's address is this computer's though it is not scanned";
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # norvane-cli export, plan and apply against 20 simulated cards on two segments, three of them
 # with passwords: one command per card that differs and none for the others, a plan applied twice
-# sends nothing the second time, refused plans send nothing, a wrong password and a card that
-# stops answering give their exit statuses, and no password reaches an output.
+# sends nothing the second time, refused plans (an unscanned address of this computer among them)
+# send nothing, a wrong password and a card that stops answering give their exit statuses, and no
+# password reaches an output.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${NORVANE_CLI:?}"
 
@@ -102,6 +103,12 @@ expect_contains "$WORK/duplicate.err" "once the plan is applied, 192.0.2.104 is 
 printf '02-00-00-00-09-99,,,,,x,,\n' | cat "$WORK/plan.csv" - >"$WORK/unknown.csv"
 cli unknown 2 apply "$WORK/unknown.csv" --password-file "$WORK/passwords"
 expect_contains "$WORK/unknown.err" "unknown.csv:22: no card reported MAC 02-00-00-00-09-99"
+# An address of this computer that no scan uses (loopback's) is still this computer's.
+ip link set lo up
+ip address add 10.77.0.1/32 dev lo
+printf 'mac,ip\n02-00-00-00-01-01,10.77.0.1\n' >"$WORK/own.csv"
+cli own 2 apply "$WORK/own.csv" --password-file "$WORK/passwords"
+expect_contains "$WORK/own.err" "own.csv:2: once the plan is applied, 10.77.0.1 is held by 02-00-00-00-01-01 and by this computer"
 expect_no_command_since "$SENT"
 
 # An export applied as it stands sends nothing.

@@ -3,7 +3,7 @@
 # command, and for --address the pc's own addresses, loopback left out.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${NORVANE_CLI:?}" "${COMPLETION:?}"
-HERE=$(dirname "${BASH_SOURCE[0]}")
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # offered WORD...: what the completion offers for the line "norvane-cli WORD...", sorted.
 offered() {
@@ -22,7 +22,7 @@ named() {
     } | sort -u | xargs
 }
 
-for command in "" scan configure decode; do
+for command in "" scan configure export plan apply decode; do
     if [[ -z $command ]]; then
         words=("")
     else
@@ -34,6 +34,11 @@ for command in "" scan configure decode; do
         fail "norvane-cli ${words[*]}: offers '$got', the help names '$expected'"
 done
 
+# Files to complete, in a folder of their own.
+mkdir -p "$WORK/files"
+cd "$WORK/files" || exit
+touch line-4.csv passwords
+
 ADDRESSES=$(printf '%s\n' "$NETLAB_PC_ADDR1" "$NETLAB_PC_ADDR2" | sort | xargs)
 CASES=(
     "the pc's addresses after --address|scan --address |$ADDRESSES"
@@ -42,6 +47,12 @@ CASES=(
     "on and off for --dhcp|configure 02-00-00-00-00-01 --dhcp |off on"
     "nothing where a value is to be typed|configure 02-00-00-00-00-01 --ip |"
     "no option of another command|scan --no|"
+    "no option of another command|export --dr|"
+    "mac and scan for --order|plan --range 192.0.2.100 --order |mac scan"
+    "nothing where a range or a MAC is to be typed|plan --only |"
+    "the files for the plan|apply |line-4.csv passwords"
+    "the files after --password-file|apply line-4.csv --password-file pa|passwords"
+    "apply's options|apply line-4.csv --pass|--password-file --password-stdin"
 )
 for case in "${CASES[@]}"; do
     IFS='|' read -r name line expected <<<"$case"
