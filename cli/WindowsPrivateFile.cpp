@@ -108,8 +108,10 @@ std::string ReadPrivateFile(const std::string& path, std::size_t max_bytes) {
     if (result != ERROR_SUCCESS)
         throw UsageError("cannot check who may read " + path + ": " + SystemMessage(result));
     if (!OnlyOwnerMayReveal(dacl, owner))
-        throw UsageError(path + " may be read or changed by others than its owner; make it private "
-                                "first (icacls FILE /inheritance:r /grant:r %USERNAME%:F)");
+        throw UsageError(path +
+                         " may be read or changed by others than its owner; make it private first "
+                         "(icacls \"" +
+                         path + "\" /inheritance:r /grant:r \"%USERNAME%:F\")");
 
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size))
