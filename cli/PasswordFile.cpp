@@ -1,35 +1,14 @@
 #include "PasswordFile.h"
 
+#include "PrivateFile.h"
 #include "ReadError.h"
 #include "SendableText.h"
 #include "UsageError.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace norvane::cli {
 namespace {
 
-constexpr off_t MAX_PASSWORD_FILE_BYTES = 1 << 20;
-
-// Closes the descriptor however the reading ends.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+constexpr std::size_t MAX_PASSWORD_FILE_BYTES = 1 << 20;
 
 } // namespace
 
@@ -63,31 +42,11 @@ PasswordsByMac ReadPasswordLines(std::string_view text) {
 }
 
 PasswordsByMac ReadPasswordFile(const std::string& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        throw UsageError("--password-file: cannot open " + path + ": " + std::strerror(errno));
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw UsageError("--password-file: " + path + " is not a regular file");
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        throw UsageError("--password-file: " + path +
-                         " may be read or changed by others than its owner; "
-                         "make it private first (chmod 600)");
-    if (status.st_size > MAX_PASSWORD_FILE_BYTES)
-        throw UsageError("--password-file: " + path + " is too large for a password list");
     std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw UsageError("--password-file: cannot read " + path + ": " + std::strerror(errno));
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > static_cast<std::size_t>(MAX_PASSWORD_FILE_BYTES))
-            throw UsageError("--password-file: " + path + " is too large for a password list");
+    try {
+        text = ReadPrivateFile(path, MAX_PASSWORD_FILE_BYTES);
+    } catch (const UsageError& error) {
+        throw UsageError(std::string("--password-file: ") + error.what());
     }
     try {
         return ReadPasswordLines(text);

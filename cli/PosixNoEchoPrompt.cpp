@@ -54,8 +54,9 @@ std::optional<std::string> PromptWithoutEcho(const std::string& prompt) {
     termios quiet = saved;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     quiet.c_lflag |= ECHONL;
-    WriteAll(terminal, prompt);
+    // Echo off before the prompt: what is typed once the prompt shows is never echoed.
     ::tcsetattr(terminal, TCSAFLUSH, &quiet);
+    WriteAll(terminal, prompt);
     std::string line;
     bool got_any = false;
     char c = 0;

@@ -1,9 +1,8 @@
 #include "FakeLan.h"
+#include "TestFiles.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace norvane::cli::testing {
 namespace {
@@ -41,10 +40,10 @@ protected:
 
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    std::string File(const std::string& name, const std::string& text, int mode = 0600) {
+    std::string File(const std::string& name, const std::string& text,
+                     Readers readers = Readers::OwnerAlone) {
         const auto path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << text;
-        ::chmod(path.c_str(), static_cast<mode_t>(mode));
+        WriteTestFile(path, text, readers);
         return path.string();
     }
 
@@ -191,7 +190,7 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
     const std::string right = File("right", "# cards of line 4\n02-00-00-00-00-05\tPa55-w0rd\r\n");
     const std::string wrong = File("wrong", "02-00-00-00-00-05\tpa55-w0rd\n");
     const std::string other = File("other", "02-00-00-00-00-01\tPa55-w0rd\n");
-    const std::string shared = File("shared", "02-00-00-00-00-05\tPa55-w0rd\n", 0640);
+    const std::string shared = File("shared", "02-00-00-00-00-05\tPa55-w0rd\n", Readers::Everyone);
     const Case cases[] = {
         {"the file's password",
          {"--password-file", right},
@@ -216,7 +215,7 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
          "",
          {},
          ExitStatus::Usage,
-         "make it private first (chmod 600)"},
+         "make it private first"},
         {"standard input's one password",
          {"--password-stdin"},
          "Pa55-w0rd\n",

@@ -35,7 +35,7 @@ expect_line "$WORK/stdin.out" "applied"
 # At the terminal: the prompts answered through a pseudo-terminal, whose transcript must not
 # hold what was typed.
 python3 - "$NORVANE_CLI" "$MAC" "$OLD" "$NEW" >"$WORK/terminal.out" <<'PY' ||
-import os, pty, select, sys, time
+import os, pty, select, sys, termios, time
 
 program, mac, old, new = sys.argv[1:]
 pid, fd = pty.fork()
@@ -59,12 +59,16 @@ def read_until(text):
             raise SystemExit("ended before %r: %r" % (text, transcript))
         transcript += chunk
 
-read_until("Password of card %s: " % mac)
-os.write(fd, (old + "\n").encode())
-read_until("New password: ")
-os.write(fd, (new + "\n").encode())
-read_until("New password again: ")
-os.write(fd, (new + "\n").encode())
+def answer(prompt, text):
+    read_until(prompt)
+    # Echo is off by the time the prompt shows, so nothing typed after it can be echoed.
+    if termios.tcgetattr(fd)[3] & termios.ECHO:
+        raise SystemExit("echo still on at %r" % prompt)
+    os.write(fd, (text + "\n").encode())
+
+answer("Password of card %s: " % mac, old)
+answer("New password: ", new)
+answer("New password again: ", new)
 while select.select([fd], [], [], max(0, deadline - time.monotonic()))[0]:
     try:
         chunk = os.read(fd, 1024)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # norvane-cli.exe configures simulated cards: a command that the card applies is verified (0), a
 # wrong password gives 3 and changes nothing, the right one applies; no password is ever shown,
-# and without one at hand the program stops as the Linux build does.
+# and without one at hand the program stops as the Linux build does; a password file that others
+# may read is refused.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 OPEN=02-00-00-00-00-A1  # answers by unicast
@@ -83,6 +84,18 @@ sys.exit(os.waitstatus_to_exitcode(status))
 PY
     fail "configure at the console failed: $(cat "$WORK/console.out")"
 expect_count "$WORK/locked.log" "^configure mac=$LOCKED outcome=applied$" 2
+
+# A password file is read only when others may not read it: Wine shows the Unix mode bits to
+# the program as the file's DACL.
+printf 'mac,ip,hostname\n%s,,from-file\n' "$LOCKED" >"$WORK/plan.csv"
+printf '%s\t%s\n' "$LOCKED" "$SECRET" >"$WORK/passwords"
+chmod 644 "$WORK/passwords"
+run windows shared_file 2 apply "$WORK/plan.csv" --password-file "$WORK/passwords"
+expect_contains "$WORK/windows.shared_file.err" "may be read or changed by others than its owner"
+expect_count "$WORK/locked.log" "^configure mac=$LOCKED " 3
+chmod 600 "$WORK/passwords"
+run windows private_file 0 apply "$WORK/plan.csv" --password-file "$WORK/passwords"
+expect_count "$WORK/locked.log" "^configure mac=$LOCKED outcome=applied$" 3
 
 stop_cards
 for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.log; do
