@@ -1,12 +1,14 @@
 #include "ConcurrentScan.h"
 
-#include "Admission.h"
 #include "Constants.h"
+#include "ReplyParser.h"
 
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <numeric>
 #include <thread>
+#include <unordered_set>
 
 namespace norvane::cli {
 namespace {
@@ -43,9 +45,10 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
             // Only a time-out comes without a sender.
             if (datagram.peer_address.empty())
                 return;
-            shared.Add({std::chrono::steady_clock::now(), index,
-                        Bytes(buffer.begin(), buffer.begin() + datagram.length), datagram.oversized,
-                        std::move(datagram.peer_address), datagram.peer_port});
+            shared.Add(ReadArrival(std::chrono::steady_clock::now(), index,
+                                   Bytes(buffer.begin(), buffer.begin() + datagram.length),
+                                   datagram.oversized, std::move(datagram.peer_address),
+                                   datagram.peer_port));
         }
     } catch (const std::exception& error) {
         shared.Fail(index, error.what());
@@ -53,6 +56,20 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
 }
 
 } // namespace
+
+Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t local_index,
+                    Bytes bytes, bool oversized, std::string peer_address,
+                    std::uint16_t peer_port) {
+    Arrival arrival{time,      local_index, std::move(bytes), oversized, std::move(peer_address),
+                    peer_port, std::nullopt};
+    if (oversized || arrival.bytes.empty())
+        return arrival;
+    Anybus card;
+    card.reply = DecodeWire(arrival.bytes);
+    if (ParseReply(card))
+        arrival.card = std::move(card);
+    return arrival;
+}
 
 Collection CollectFromAll(const std::vector<LocalInterface>& locals,
                           const EndpointFactory& create_endpoint, int timeout_ms) {
@@ -75,32 +92,34 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
     result.locals = std::move(locals);
     result.failures = std::move(collection.failures);
     std::vector<Arrival>& arrivals = collection.arrivals;
-    std::stable_sort(arrivals.begin(), arrivals.end(),
-                     [](const Arrival& a, const Arrival& b) { return a.time < b.time; });
     result.datagrams = arrivals.size();
+    // Indices are sorted, not the arrivals, which each carry a whole card.
+    std::vector<std::size_t> order(arrivals.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return arrivals[a].time < arrivals[b].time;
+    });
 
-    std::vector<Anybus> table;
-    for (Arrival& arrival : arrivals) {
-        if (arrival.oversized || arrival.bytes.empty()) {
-            const auto reason = arrival.oversized ? RejectReason::Oversized : RejectReason::Empty;
+    // A set of the admitted MACs: comparing each reply with every card listed before it
+    // would cost time in the square of the cards, 130 million comparisons for a plant's 16,256.
+    std::unordered_set<std::u16string> admitted;
+    admitted.reserve(arrivals.size());
+    result.cards.reserve(arrivals.size());
+    for (const std::size_t i : order) {
+        Arrival& arrival = arrivals[i];
+        if (arrival.oversized || arrival.bytes.empty() || !arrival.card) {
+            const auto reason = arrival.oversized       ? RejectReason::Oversized
+                                : arrival.bytes.empty() ? RejectReason::Empty
+                                                        : RejectReason::NotAReply;
             result.rejected.push_back({reason, std::move(arrival)});
             continue;
         }
-        const std::size_t n = result.cards.size();
-        table.resize(n + 1);
-        switch (AdmitReply(table, n, DecodeWire(arrival.bytes), {})) {
-        case Admission::New:
-            result.cards.push_back(
-                {table[n], arrival.local_index, arrival.peer_address, arrival.peer_port});
-            break;
-        case Admission::Duplicate:
+        if (!admitted.insert(arrival.card->mac).second) {
             ++result.duplicates;
-            break;
-        case Admission::Rejected:
-        case Admission::NoRoom:
-            result.rejected.push_back({RejectReason::NotAReply, std::move(arrival)});
-            break;
+            continue;
         }
+        result.cards.push_back({std::move(*arrival.card), arrival.local_index,
+                                std::move(arrival.peer_address), arrival.peer_port});
     }
     return result;
 }

@@ -65,8 +65,8 @@ links_before=$(ip -o link | wc -l)
 (($(ip -o link | wc -l) == links_before)) || fail "the caller's interfaces changed"
 
 # Bad options: status 2 and a message.
-for bad in "--segments 4 -- true" "--card 2 -- true" "--card 1,1 -- true" "--bogus -- true" \
-    "--card 1"; do
+for bad in "--segments 65 -- true" "--segments 0 -- true" "--card 2 -- true" \
+    "--card 1,1 -- true" "--bogus -- true" "--card 1"; do
     status=0
     # shellcheck disable=SC2086 # one option per word
     message=$("$NETLAB" $bad 2>&1) || status=$?
