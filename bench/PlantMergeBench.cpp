@@ -49,7 +49,7 @@ Collection PlantArrivals(int segments, std::vector<LocalInterface>& locals) {
                 time += std::chrono::microseconds(10);
                 collection.arrivals.push_back({time, static_cast<std::size_t>(k),
                                                EncodeWire(cardsim::BuildScanReply(card)), false, ip,
-                                               3250});
+                                               3250, std::nullopt});
             }
     for (int k = 0; k < segments; ++k) {
         const std::string address = "198.18." + std::to_string(k + 1) + ".1";
