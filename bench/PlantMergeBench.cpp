@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <sstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         });
         ScanResult result;
         const Milliseconds merge = Time([&] { result = MergeArrivals(locals, std::move(read)); });
-        std::ostringstream out;
+        // Formatting alone: a sink that keeps nothing.
+        std::ofstream out("/dev/null");
         const Milliseconds json = Time([&] { WriteCards(out, result, OutputFormat::Json); });
         const Milliseconds csv = Time([&] { WriteCards(out, result, OutputFormat::Csv); });
         const Milliseconds table = Time([&] { WriteCards(out, result, OutputFormat::Table); });

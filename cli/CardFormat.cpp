@@ -21,6 +21,7 @@ struct CardColumn {
     std::string key;     // JSON member and CSV header
     std::string heading; // table heading; empty: left out of the table
     std::function<CellValue(const ScanResult&, const ScannedCard&)> value;
+    std::string json_member; // `"key": `, written once for every card
 };
 
 std::u16string Widen(const std::string& ascii) {
@@ -49,6 +50,8 @@ const std::vector<CardColumn>& Columns() {
         built.push_back({"source_port", "", [](const ScanResult&, const ScannedCard& c) {
                              return CellValue(c.peer_port);
                          }});
+        for (CardColumn& column : built)
+            column.json_member = JsonString(column.key) + ": ";
         return built;
     }();
     return columns;
@@ -109,14 +112,15 @@ void WriteTable(std::ostream& out, const ScanResult& result) {
     }
 }
 
-std::string JsonValue(const CellValue& value) {
+void AppendJsonValue(std::string& out, const CellValue& value) {
     if (const auto* match = std::get_if<SubnetMatch>(&value))
-        return *match == SubnetMatch::Inside    ? "true"
+        out += *match == SubnetMatch::Inside    ? "true"
                : *match == SubnetMatch::Outside ? "false"
                                                 : "null";
-    if (const auto* port = std::get_if<std::uint16_t>(&value))
-        return std::to_string(*port);
-    return JsonString(std::get<std::u16string>(value));
+    else if (const auto* port = std::get_if<std::uint16_t>(&value))
+        out += std::to_string(*port);
+    else
+        AppendJsonString(out, std::get<std::u16string>(value));
 }
 
 void WriteJson(std::ostream& out, const ScanResult& result) {
@@ -125,13 +129,18 @@ void WriteJson(std::ostream& out, const ScanResult& result) {
         return;
     }
     out << "[\n";
+    // One buffer, reused: a plant lists thousands of cards.
+    std::string object;
     for (std::size_t i = 0; i < result.cards.size(); ++i) {
-        std::string object;
-        for (const CardColumn& column : Columns())
-            object += (object.empty() ? "" : ", ") + JsonString(column.key) + ": " +
-                      JsonValue(column.value(result, result.cards[i]));
-        out << "  {" << object;
-        out << (i + 1 < result.cards.size() ? "},\n" : "}\n");
+        object = "  {";
+        for (const CardColumn& column : Columns()) {
+            if (&column != &Columns().front())
+                object += ", ";
+            object += column.json_member;
+            AppendJsonValue(object, column.value(result, result.cards[i]));
+        }
+        object += i + 1 < result.cards.size() ? "},\n" : "}\n";
+        out << object;
     }
     out << "]\n";
 }
