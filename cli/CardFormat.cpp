@@ -21,7 +21,6 @@ struct CardColumn {
     std::string key;     // JSON member and CSV header
     std::string heading; // table heading; empty: left out of the table
     std::function<CellValue(const ScanResult&, const ScannedCard&)> value;
-    std::string json_member; // `"key": `, written once for every card
 };
 
 std::u16string Widen(const std::string& ascii) {
@@ -50,8 +49,6 @@ const std::vector<CardColumn>& Columns() {
         built.push_back({"source_port", "", [](const ScanResult&, const ScannedCard& c) {
                              return CellValue(c.peer_port);
                          }});
-        for (CardColumn& column : built)
-            column.json_member = JsonString(column.key) + ": ";
         return built;
     }();
     return columns;
@@ -129,15 +126,17 @@ void WriteJson(std::ostream& out, const ScanResult& result) {
         return;
     }
     out << "[\n";
+    std::vector<std::string> members;
+    for (const CardColumn& column : Columns())
+        members.push_back(JsonString(column.key) + ": ");
     // One buffer, reused: a plant lists thousands of cards.
     std::string object;
     for (std::size_t i = 0; i < result.cards.size(); ++i) {
         object = "  {";
-        for (const CardColumn& column : Columns()) {
-            if (&column != &Columns().front())
-                object += ", ";
-            object += column.json_member;
-            AppendJsonValue(object, column.value(result, result.cards[i]));
+        for (std::size_t c = 0; c < members.size(); ++c) {
+            object += c ? ", " : "";
+            object += members[c];
+            AppendJsonValue(object, Columns()[c].value(result, result.cards[i]));
         }
         object += i + 1 < result.cards.size() ? "},\n" : "}\n";
         out << object;
