@@ -5,23 +5,25 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <unordered_set>
 
 namespace norvane::cli {
 namespace {
 
+// Each address's thread keeps its own arrivals and hands them over once, when its collection
+// ends: a lock taken per datagram made the threads of a plant's burst wait for one another.
 class SharedCollection {
 public:
-    void Add(Arrival arrival) {
+    void Add(std::vector<Arrival> arrivals, std::optional<AddressFailure> failure) {
         const std::lock_guard lock(mutex_);
-        collection_.arrivals.push_back(std::move(arrival));
-    }
-    void Fail(std::size_t local_index, std::string message) {
-        const std::lock_guard lock(mutex_);
-        collection_.failures.push_back({local_index, std::move(message)});
+        std::move(arrivals.begin(), arrivals.end(), std::back_inserter(collection_.arrivals));
+        if (failure)
+            collection_.failures.push_back(std::move(*failure));
     }
     Collection Take() {
         const std::lock_guard lock(mutex_);
@@ -35,6 +37,8 @@ private:
 
 void CollectFrom(const LocalInterface& local, std::size_t index,
                  const EndpointFactory& create_endpoint, int timeout_ms, SharedCollection& shared) {
+    std::vector<Arrival> received;
+    std::optional<AddressFailure> failure;
     try {
         const std::unique_ptr<UdpEndpoint> endpoint = create_endpoint();
         endpoint->SetBoundIP(local.address);
@@ -44,15 +48,16 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
             Datagram datagram = endpoint->ReceiveBuffer(buffer, timeout_ms);
             // Only a time-out comes without a sender.
             if (datagram.peer_address.empty())
-                return;
-            shared.Add(ReadArrival(std::chrono::steady_clock::now(), index,
-                                   Bytes(buffer.begin(), buffer.begin() + datagram.length),
-                                   datagram.oversized, std::move(datagram.peer_address),
-                                   datagram.peer_port));
+                break;
+            received.push_back(ReadArrival(std::chrono::steady_clock::now(), index,
+                                           Bytes(buffer.begin(), buffer.begin() + datagram.length),
+                                           datagram.oversized, std::move(datagram.peer_address),
+                                           datagram.peer_port));
         }
     } catch (const std::exception& error) {
-        shared.Fail(index, error.what());
+        failure = AddressFailure{index, error.what()};
     }
+    shared.Add(std::move(received), std::move(failure));
 }
 
 } // namespace

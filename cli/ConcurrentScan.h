@@ -13,7 +13,7 @@ namespace norvane::cli {
 using EndpointFactory = std::function<std::unique_ptr<UdpEndpoint>()>;
 
 struct Collection {
-    std::vector<Arrival> arrivals; // unordered: each thread appends as it receives
+    std::vector<Arrival> arrivals; // unordered: each address's, appended when it has ended
     std::vector<AddressFailure> failures;
 };
 
