@@ -4,7 +4,8 @@
 // segments 1..SEGMENTS (all of the pc's addresses when that is every segment). One line per
 // scan: cards expected and listed, wall time, the arrival of the last reply (both from the
 // program's start), wall / (1000 ms + last reply), resident memory and CPU time of the program.
-// Usage: plant_scan_bench RUNS CARDS SEGMENTS...
+// --cli measures another build of the program (an earlier one, say) in the same lab.
+// Usage: plant_scan_bench [--cli PROGRAM] RUNS CARDS SEGMENTS...
 
 #include "LabProcess.h"
 #include "ReplyCapture.h"
@@ -88,8 +89,8 @@ void CountMacs(const std::string& json_file, Scan& scan) {
     scan.listed = distinct.size();
 }
 
-Scan RunScan(int segments, int all_segments) {
-    std::vector<std::string> words = {NORVANE_CLI, "scan", "--json"};
+Scan RunScan(const std::string& cli, int segments, int all_segments) {
+    std::vector<std::string> words = {cli, "scan", "--json"};
     if (segments < all_segments)
         for (int k = 1; k <= segments; ++k) {
             words.push_back("--address");
@@ -111,10 +112,10 @@ Scan RunScan(int segments, int all_segments) {
     const auto start_system = std::chrono::system_clock::now();
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, NORVANE_CLI, &files, nullptr, argv.data(), environ);
+    const int error = ::posix_spawn(&pid, cli.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (error != 0)
-        throw std::runtime_error("cannot start norvane-cli");
+        throw std::runtime_error("cannot start " + cli);
     int raw = 0;
     rusage usage{};
     ::wait4(pid, &raw, 0, &usage);
@@ -136,11 +137,17 @@ Scan RunScan(int segments, int all_segments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string cli = NORVANE_CLI;
+    if (argc > 2 && std::string(argv[1]) == "--cli") {
+        cli = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     const int all_segments = std::atoi(LabVariable("NETLAB_SEGMENTS").c_str());
     if (argc < 4 || LabVariable("NETLAB_PC").empty() ||
         std::atoi(LabVariable("NETLAB_CARDS").c_str()) < all_segments) {
         std::fprintf(stderr, "usage (inside scripts/netlab, card K on segment K): "
-                             "plant_scan_bench RUNS CARDS SEGMENTS...\n");
+                             "plant_scan_bench [--cli PROGRAM] RUNS CARDS SEGMENTS...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
         for (int i = 3; i < argc; ++i) {
             const int segments = std::atoi(argv[i]);
             for (int run = 1; run <= runs; ++run) {
-                const Scan s = RunScan(segments, all_segments);
+                const Scan s = RunScan(cli, segments, all_segments);
                 const double ratio = s.wall / (Milliseconds(1000) + s.last_reply);
                 std::printf("%8d %6d %7d %7zu %9.1f %9.1f %7.3f %8ld %8.1f %8.1f %6d %9zu%s\n",
                             segments, run, segments * count, s.listed, s.wall.count(),
