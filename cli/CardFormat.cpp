@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -25,10 +26,21 @@ struct Flag {
 
 using CellValue = std::variant<std::u16string, SubnetMatch, std::uint16_t, Flag>;
 
+// A scan as its cards are written: what holds for all of them is worked out once, since a plant
+// lists thousands of cards.
+struct ShownScan {
+    explicit ShownScan(const ScanResult& scanned) : result(scanned) {
+        for (const AddressConflict& conflict : FindAddressConflicts(scanned))
+            conflicted.insert(conflict.macs.begin(), conflict.macs.end());
+    }
+    const ScanResult& result;
+    std::unordered_set<std::u16string> conflicted; // MACs of cards in an address conflict
+};
+
 struct CardColumn {
     std::string key;     // JSON member and CSV header
     std::string heading; // table heading; empty: left out of the table
-    std::function<CellValue(const ScanResult&, const ScannedCard&)> value;
+    std::function<CellValue(const ShownScan&, const ScannedCard&)> value;
 };
 
 const std::vector<CardColumn>& Columns() {
@@ -36,28 +48,24 @@ const std::vector<CardColumn>& Columns() {
         std::vector<CardColumn> built;
         for (const ReplyField& field : REPLY_FIELDS)
             built.push_back({std::string(field.key), std::string(field.heading),
-                             [member = field.member](const ScanResult&, const ScannedCard& c) {
+                             [member = field.member](const ShownScan&, const ScannedCard& c) {
                                  return CellValue(c.card.*member);
                              }});
-        built.push_back(
-            {"local_address", "HEARD ON", [](const ScanResult& r, const ScannedCard& c) {
-                 return CellValue(DecodeWireText(r.locals[c.local_index].address));
-             }});
-        built.push_back({"in_subnet", "SAME SUBNET", [](const ScanResult& r, const ScannedCard& c) {
-                             const LocalInterface& local = r.locals[c.local_index];
+        built.push_back({"local_address", "HEARD ON", [](const ShownScan& s, const ScannedCard& c) {
+                             return CellValue(
+                                 DecodeWireText(s.result.locals[c.local_index].address));
+                         }});
+        built.push_back({"in_subnet", "SAME SUBNET", [](const ShownScan& s, const ScannedCard& c) {
+                             const LocalInterface& local = s.result.locals[c.local_index];
                              return CellValue(CheckSubnet(c.card.ip, local.address, local.netmask));
                          }});
-        built.push_back({"conflict", "CONFLICT", [](const ScanResult& r, const ScannedCard& c) {
-                             for (const AddressConflict& conflict : FindAddressConflicts(r))
-                                 for (const std::u16string& mac : conflict.macs)
-                                     if (mac == c.card.mac)
-                                         return CellValue(Flag{true});
-                             return CellValue(Flag{false});
+        built.push_back({"conflict", "CONFLICT", [](const ShownScan& s, const ScannedCard& c) {
+                             return CellValue(Flag{s.conflicted.contains(c.card.mac)});
                          }});
-        built.push_back({"source_address", "", [](const ScanResult&, const ScannedCard& c) {
+        built.push_back({"source_address", "", [](const ShownScan&, const ScannedCard& c) {
                              return CellValue(DecodeWireText(c.peer_address));
                          }});
-        built.push_back({"source_port", "", [](const ScanResult&, const ScannedCard& c) {
+        built.push_back({"source_port", "", [](const ShownScan&, const ScannedCard& c) {
                              return CellValue(c.peer_port);
                          }});
         return built;
@@ -81,7 +89,8 @@ std::size_t DisplayWidth(const std::string& utf8) {
     }));
 }
 
-void WriteTable(std::ostream& out, const ScanResult& result) {
+void WriteTable(std::ostream& out, const ShownScan& scan) {
+    const ScanResult& result = scan.result;
     if (result.cards.empty())
         return;
     std::vector<const CardColumn*> shown;
@@ -94,7 +103,7 @@ void WriteTable(std::ostream& out, const ScanResult& result) {
     for (const ScannedCard& card : result.cards) {
         rows.emplace_back();
         for (const CardColumn* column : shown)
-            rows.back().push_back(TableText(column->value(result, card)));
+            rows.back().push_back(TableText(column->value(scan, card)));
     }
     std::vector<std::size_t> widths(shown.size(), 0);
     for (const auto& row : rows)
@@ -111,31 +120,40 @@ void WriteTable(std::ostream& out, const ScanResult& result) {
     }
 }
 
-std::string JsonValue(const CellValue& value) {
+void AppendJsonValue(std::string& out, const CellValue& value) {
     if (const auto* flag = std::get_if<Flag>(&value))
-        return flag->set ? "true" : "false";
-    if (const auto* match = std::get_if<SubnetMatch>(&value))
-        return *match == SubnetMatch::Inside    ? "true"
+        out += flag->set ? "true" : "false";
+    else if (const auto* match = std::get_if<SubnetMatch>(&value))
+        out += *match == SubnetMatch::Inside    ? "true"
                : *match == SubnetMatch::Outside ? "false"
                                                 : "null";
-    if (const auto* port = std::get_if<std::uint16_t>(&value))
-        return std::to_string(*port);
-    return JsonString(std::get<std::u16string>(value));
+    else if (const auto* port = std::get_if<std::uint16_t>(&value))
+        out += std::to_string(*port);
+    else
+        AppendJsonString(out, std::get<std::u16string>(value));
 }
 
-void WriteJson(std::ostream& out, const ScanResult& result) {
+void WriteJson(std::ostream& out, const ShownScan& shown) {
+    const ScanResult& result = shown.result;
     if (result.cards.empty()) {
         out << "[]\n";
         return;
     }
     out << "[\n";
+    std::vector<std::string> members;
+    for (const CardColumn& column : Columns())
+        members.push_back(JsonString(column.key) + ": ");
+    // One buffer, reused: a plant lists thousands of cards.
+    std::string object;
     for (std::size_t i = 0; i < result.cards.size(); ++i) {
-        std::string object;
-        for (const CardColumn& column : Columns())
-            object += (object.empty() ? "" : ", ") + JsonString(column.key) + ": " +
-                      JsonValue(column.value(result, result.cards[i]));
-        out << "  {" << object;
-        out << (i + 1 < result.cards.size() ? "},\n" : "}\n");
+        object = "  {";
+        for (std::size_t c = 0; c < members.size(); ++c) {
+            object += c ? ", " : "";
+            object += members[c];
+            AppendJsonValue(object, Columns()[c].value(shown, result.cards[i]));
+        }
+        object += i + 1 < result.cards.size() ? "},\n" : "}\n";
+        out << object;
     }
     out << "]\n";
 }
@@ -152,16 +170,16 @@ std::string CsvValue(const CellValue& value) {
     return CsvField(ToUtf8(std::get<std::u16string>(value)));
 }
 
-void WriteCsv(std::ostream& out, const ScanResult& result) {
+void WriteCsv(std::ostream& out, const ShownScan& shown) {
     std::string header;
     for (const CardColumn& column : Columns())
         header += (header.empty() ? "" : ",") + column.key;
     out << header << '\n';
-    for (const ScannedCard& card : result.cards) {
+    for (const ScannedCard& card : shown.result.cards) {
         std::string line;
         for (const CardColumn& column : Columns())
             line +=
-                (&column == &Columns().front() ? "" : ",") + CsvValue(column.value(result, card));
+                (&column == &Columns().front() ? "" : ",") + CsvValue(column.value(shown, card));
         out << line << '\n';
     }
 }
@@ -169,15 +187,16 @@ void WriteCsv(std::ostream& out, const ScanResult& result) {
 } // namespace
 
 void WriteCards(std::ostream& out, const ScanResult& result, OutputFormat format) {
+    const ShownScan shown(result);
     switch (format) {
     case OutputFormat::Table:
-        WriteTable(out, result);
+        WriteTable(out, shown);
         break;
     case OutputFormat::Json:
-        WriteJson(out, result);
+        WriteJson(out, shown);
         break;
     case OutputFormat::Csv:
-        WriteCsv(out, result);
+        WriteCsv(out, shown);
         break;
     }
 }

@@ -17,6 +17,8 @@ namespace norvane::cli {
 namespace {
 
 template <class... Handlers> struct Overloaded : Handlers... { using Handlers::operator()...; };
+// Clang 14, which builds the fuzz targets, does not deduce an aggregate's arguments itself.
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 } // namespace
 

@@ -1,25 +1,29 @@
 #include "ConcurrentScan.h"
 
-#include "Admission.h"
 #include "Constants.h"
+#include "ReplyParser.h"
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <mutex>
+#include <numeric>
+#include <optional>
 #include <thread>
+#include <unordered_set>
 
 namespace norvane::cli {
 namespace {
 
+// Each address's thread keeps its own arrivals and hands them over once, when its collection
+// ends: a lock taken per datagram made the threads of a plant's burst wait for one another.
 class SharedCollection {
 public:
-    void Add(Arrival arrival) {
+    void Add(std::vector<Arrival> arrivals, std::optional<AddressFailure> failure) {
         const std::lock_guard lock(mutex_);
-        collection_.arrivals.push_back(std::move(arrival));
-    }
-    void Fail(std::size_t local_index, std::string message) {
-        const std::lock_guard lock(mutex_);
-        collection_.failures.push_back({local_index, std::move(message)});
+        std::move(arrivals.begin(), arrivals.end(), std::back_inserter(collection_.arrivals));
+        if (failure)
+            collection_.failures.push_back(std::move(*failure));
     }
     Collection Take() {
         const std::lock_guard lock(mutex_);
@@ -33,6 +37,8 @@ private:
 
 void CollectFrom(const LocalInterface& local, std::size_t index,
                  const EndpointFactory& create_endpoint, int timeout_ms, SharedCollection& shared) {
+    std::vector<Arrival> received;
+    std::optional<AddressFailure> failure;
     try {
         const std::unique_ptr<UdpEndpoint> endpoint = create_endpoint();
         endpoint->SetBoundIP(local.address);
@@ -41,18 +47,33 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
         for (;;) {
             Datagram datagram = endpoint->ReceiveBuffer(buffer, timeout_ms);
             if (datagram.outcome == ReceiveOutcome::TimedOut)
-                return;
-            shared.Add({std::chrono::steady_clock::now(), index,
-                        Bytes(buffer.begin(), buffer.begin() + datagram.length),
-                        datagram.outcome == ReceiveOutcome::Oversized,
-                        std::move(datagram.peer_address), datagram.peer_port});
+                break;
+            received.push_back(ReadArrival(std::chrono::steady_clock::now(), index,
+                                           Bytes(buffer.begin(), buffer.begin() + datagram.length),
+                                           datagram.outcome == ReceiveOutcome::Oversized,
+                                           std::move(datagram.peer_address), datagram.peer_port));
         }
     } catch (const std::exception& error) {
-        shared.Fail(index, error.what());
+        failure = AddressFailure{index, error.what()};
     }
+    shared.Add(std::move(received), std::move(failure));
 }
 
 } // namespace
+
+Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t local_index,
+                    Bytes bytes, bool oversized, std::string peer_address,
+                    std::uint16_t peer_port) {
+    Arrival arrival{time,      local_index, std::move(bytes), oversized, std::move(peer_address),
+                    peer_port, std::nullopt};
+    if (oversized || arrival.bytes.empty())
+        return arrival;
+    Anybus card;
+    card.reply = DecodeWire(arrival.bytes);
+    if (ParseReply(card))
+        arrival.card = std::move(card);
+    return arrival;
+}
 
 Collection CollectFromAll(const std::vector<LocalInterface>& locals,
                           const EndpointFactory& create_endpoint, int timeout_ms) {
@@ -75,32 +96,34 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
     result.locals = std::move(locals);
     result.failures = std::move(collection.failures);
     std::vector<Arrival>& arrivals = collection.arrivals;
-    std::stable_sort(arrivals.begin(), arrivals.end(),
-                     [](const Arrival& a, const Arrival& b) { return a.time < b.time; });
     result.datagrams = arrivals.size();
+    // Indices are sorted, not the arrivals, which each carry a whole card.
+    std::vector<std::size_t> order(arrivals.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return arrivals[a].time < arrivals[b].time;
+    });
 
-    std::vector<Anybus> table;
-    for (Arrival& arrival : arrivals) {
-        if (arrival.oversized || arrival.bytes.empty()) {
-            const auto reason = arrival.oversized ? RejectReason::Oversized : RejectReason::Empty;
+    // A set of the admitted MACs: comparing each reply with every card listed before it
+    // would cost time in the square of the cards, 130 million comparisons for a plant's 16,256.
+    std::unordered_set<std::u16string> admitted;
+    admitted.reserve(arrivals.size());
+    result.cards.reserve(arrivals.size());
+    for (const std::size_t i : order) {
+        Arrival& arrival = arrivals[i];
+        if (arrival.oversized || arrival.bytes.empty() || !arrival.card) {
+            const auto reason = arrival.oversized       ? RejectReason::Oversized
+                                : arrival.bytes.empty() ? RejectReason::Empty
+                                                        : RejectReason::NotAReply;
             result.rejected.push_back({reason, std::move(arrival)});
             continue;
         }
-        const std::size_t n = result.cards.size();
-        table.resize(n + 1);
-        switch (AdmitReply(table, n, DecodeWire(arrival.bytes), {})) {
-        case Admission::New:
-            result.cards.push_back(
-                {table[n], arrival.local_index, arrival.peer_address, arrival.peer_port});
-            break;
-        case Admission::Duplicate:
+        if (!admitted.insert(arrival.card->mac).second) {
             ++result.duplicates;
-            break;
-        case Admission::Rejected:
-        case Admission::NoRoom:
-            result.rejected.push_back({RejectReason::NotAReply, std::move(arrival)});
-            break;
+            continue;
         }
+        result.cards.push_back({std::move(*arrival.card), arrival.local_index,
+                                std::move(arrival.peer_address), arrival.peer_port});
     }
     return result;
 }

@@ -18,7 +18,13 @@ bool IsSurrogate(char16_t unit, char16_t first, char16_t last) {
 } // namespace
 
 std::string JsonString(std::u16string_view text) {
-    std::string out = "\"";
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
+}
+
+void AppendJsonString(std::string& out, std::u16string_view text) {
+    out += '"';
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         switch (unit) {
@@ -53,7 +59,6 @@ std::string JsonString(std::u16string_view text) {
         }
     }
     out += '"';
-    return out;
 }
 
 std::string JsonString(std::string_view ascii) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Arrival {
     bool oversized = false;
     std::string peer_address;
     std::uint16_t peer_port = 0;
+    std::optional<Anybus> card; // the bytes read as a card's reply; none when they are not one
 };
 
 // An address whose endpoint failed: bind, send, wait or read.

@@ -1,6 +1,8 @@
 #include "Orvspinedit.h"
 
+#include "CLocale.h"
 #include "SpinButton.h"
+#include "TypedNumber.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,7 +10,6 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
-#include <locale.h>
 
 namespace {
 
@@ -28,16 +29,6 @@ constexpr char16_t kLineFeed = 10;
 constexpr char16_t kEnter = 13;
 constexpr char16_t kEsc = 27;
 
-// QApplication sets LC_NUMERIC from the environment; the number text keeps the C library's
-// own form ("2.50") whatever the user's locale.
-template <typename Call> auto InCLocale(Call call) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const locale_t previous = uselocale(c_locale);
-    const auto result = call();
-    uselocale(previous);
-    return result;
-}
-
 const char* Conversion(TOrvSpinEdit::display_type_e type) {
     switch (type) {
     case TOrvSpinEdit::FLOAT:
@@ -56,7 +47,7 @@ QString ValueText(double value, int precision, TOrvSpinEdit::display_type_e type
     if (!conversion)
         return {};
     char number[kMaxTextUnits + 1];
-    InCLocale([&] {
+    norvane::InCLocale([&] {
         return std::snprintf(number, sizeof number, conversion,
                              std::min(precision, kMaxUsefulPrecision), value);
     });
@@ -142,17 +133,7 @@ void TOrvSpinEdit::Show_Value() {
 }
 
 void TOrvSpinEdit::Read_Value() {
-    const QByteArray text = edit_->text().toUtf8();
-    float number = 0;
-    if (InCLocale([&] { return std::sscanf(text.constData(), "%f", &number); }) != 1)
-        return;
-    const double x = number;
-    if (min_ <= x && x <= max_)
-        value_ = x;
-    else if (x < min_)
-        value_ = min_;
-    else if (x > max_)
-        value_ = max_;
+    value_ = norvane::ReadTypedNumber(edit_->text(), value_, min_, max_);
 }
 
 void TOrvSpinEdit::Refresh() {

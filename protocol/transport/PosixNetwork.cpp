@@ -105,13 +105,20 @@ public:
 
     Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
         Open();
-        if (!WaitReadable(timeout_ms))
-            return {};
         sockaddr_in peer{};
         socklen_t peer_size = sizeof peer;
-        // MSG_TRUNC makes the kernel report the datagram's real length.
-        const ssize_t length = ::recvfrom(socket_->fd(), buffer.data(), buffer.size(), MSG_TRUNC,
-                                          reinterpret_cast<sockaddr*>(&peer), &peer_size);
+        // A datagram already queued is read without waiting: in a burst of replies that saves
+        // a wait call per datagram. MSG_TRUNC makes the kernel report the datagram's real length.
+        const auto read = [&](int flags) {
+            return ::recvfrom(socket_->fd(), buffer.data(), buffer.size(), MSG_TRUNC | flags,
+                              reinterpret_cast<sockaddr*>(&peer), &peer_size);
+        };
+        ssize_t length = read(MSG_DONTWAIT);
+        if (length < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitReadable(timeout_ms))
+                return {};
+            length = read(0);
+        }
         if (length < 0)
             Fail("read");
         const auto real_length = static_cast<std::size_t>(length);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -86,12 +87,8 @@ TEST(ConcurrentScanTest, EveryAddressBroadcastsBeforeAnyOneWaits) {
 
 // Arrivals built by hand: time in milliseconds after the scan's start.
 Arrival At(int ms, std::size_t local, const std::string& text, const std::string& peer = "p") {
-    return {std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)),
-            local,
-            Bytes(text.begin(), text.end()),
-            false,
-            peer,
-            DISCOVERY_PORT};
+    return ReadArrival(std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms)), local,
+                       Bytes(text.begin(), text.end()), false, peer, DISCOVERY_PORT);
 }
 
 std::string CardReply(const std::string& mac, const std::string& ip) {
@@ -149,6 +146,65 @@ TEST(MergeArrivalsTest, MoreCardsThanTheWindowsTableHoldsAreAllListed) {
     const ScanResult result = MergeArrivals(Locals(1), collection);
     ASSERT_EQ(result.cards.size(), 300u);
     EXPECT_EQ(result.cards[299].card.mac, u"MAC-299");
+}
+
+TEST(MergeArrivalsTest, APlantsCardsHeardTwiceAreListedOnceInTheOrderTheyFirstArrived) {
+    constexpr int SEGMENTS = 64;
+    constexpr int CARDS = 254;
+    Collection collection;
+    // Every card is heard first on its own address, then on the next one; the threads added
+    // the later datagrams first.
+    for (int pass = 1; pass >= 0; --pass)
+        for (int k = 0; k < SEGMENTS; ++k)
+            for (int i = 0; i < CARDS; ++i) {
+                const int first_ms = k * CARDS + i;
+                char mac[32];
+                std::snprintf(mac, sizeof mac, "02-00-00-00-%02X-%02X", k, i);
+                collection.arrivals.push_back(At(first_ms + pass * SEGMENTS * CARDS,
+                                                 (k + pass) % SEGMENTS,
+                                                 CardReply(mac, "10.0.0.1")));
+            }
+    const ScanResult result = MergeArrivals(Locals(SEGMENTS), collection);
+
+    ASSERT_EQ(result.cards.size(), std::size_t{SEGMENTS * CARDS});
+    EXPECT_EQ(result.duplicates, std::size_t{SEGMENTS * CARDS});
+    EXPECT_EQ(result.datagrams, std::size_t{2 * SEGMENTS * CARDS});
+    for (std::size_t n = 0; n < result.cards.size(); ++n) {
+        const std::size_t k = n / CARDS;
+        char mac[32];
+        std::snprintf(mac, sizeof mac, "02-00-00-00-%02zX-%02zX", k, n % CARDS);
+        ASSERT_EQ(result.cards[n].card.mac, std::u16string(mac, mac + 17)) << "card " << n;
+        ASSERT_EQ(result.cards[n].local_index, k) << "card " << n;
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    bool oversized;
+    const char16_t* mac; // nullptr: not read as a card
+};
+
+TEST(ReadArrivalTest, OnlyACompleteReplyIsReadAsACard) {
+    const ReadCase cases[] = {
+        {"a reply", CardReply("02-00-00-00-00-01", "10.0.0.1"), false, u"02-00-00-00-00-01"},
+        {"an oversized datagram that starts like a reply",
+         CardReply("02-00-00-00-00-01", "10.0.0.1"), true, nullptr},
+        {"an empty datagram", "", false, nullptr},
+        {"text that is not a reply", "Module Scan.", false, nullptr},
+        {"a reply with an unknown item", CardReply("A", "10.0.0.1") + ";Colour = red", false,
+         nullptr},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Arrival arrival = ReadArrival({}, 0, Bytes(c.bytes.begin(), c.bytes.end()),
+                                            c.oversized, "192.0.2.9", DISCOVERY_PORT);
+        EXPECT_EQ(arrival.bytes.size(), c.bytes.size()) << "the bytes stay for the report";
+        ASSERT_EQ(arrival.card.has_value(), c.mac != nullptr);
+        if (c.mac != nullptr) {
+            EXPECT_EQ(arrival.card->mac, c.mac);
+        }
+    }
 }
 
 class ScriptedEndpoint final : public UdpEndpoint {

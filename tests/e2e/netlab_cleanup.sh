@@ -64,9 +64,17 @@ links_before=$(ip -o link | wc -l)
     fail "lab check exited $?"
 (($(ip -o link | wc -l) == links_before)) || fail "the caller's interfaces changed"
 
+# Segments past the third are in the benchmarking network, each a subnet of its own.
+"$NETLAB" --segments 5 --card 5 -- bash -c '
+    [[ $NETLAB_PC_ADDR4 == 198.18.4.1 && $NETLAB_PC_ADDR5 == 198.18.5.1 ]] || exit 10
+    [[ $NETLAB_CARD1_IP == 198.18.5.11 ]] || exit 11
+    [[ $(ip -4 -o address show dev eth5) == *" 198.18.5.1/24 "* ]] || exit 12
+    [[ $(ip -n "$NETLAB_CARD1" -4 -o address show dev eth1) == *" 198.18.5.11/24 "* ]] ||
+        exit 13' || fail "five-segment lab check exited $?"
+
 # Bad options: status 2 and a message.
-for bad in "--segments 4 -- true" "--card 2 -- true" "--card 1,1 -- true" "--bogus -- true" \
-    "--card 1"; do
+for bad in "--segments 65 -- true" "--segments 0 -- true" "--card 2 -- true" \
+    "--card 1,1 -- true" "--bogus -- true" "--card 1"; do
     status=0
     # shellcheck disable=SC2086 # one option per word
     message=$("$NETLAB" $bad 2>&1) || status=$?
