@@ -8,6 +8,7 @@
 // Usage: plant_scan_bench [--cli PROGRAM] RUNS CARDS SEGMENTS...
 
 #include "LabProcess.h"
+#include "NetworkNamespace.h"
 #include "ReplyCapture.h"
 
 #include <chrono>
@@ -149,6 +150,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage (inside scripts/netlab, card K on segment K): "
                              "plant_scan_bench [--cli PROGRAM] RUNS CARDS SEGMENTS...\n");
         return 2;
+    }
+    if (!InLabNetworkNamespace()) {
+        std::fprintf(stderr, "%s\n", OutsideLabRefusal("plant_scan_bench").c_str());
+        return 1;
     }
     const int runs = std::atoi(argv[1]);
     const int count = std::atoi(argv[2]);
