@@ -11,8 +11,8 @@ else
     # shellcheck disable=SC1090 # the completion under test
     source "$script"
 fi
-spec=$(complete -p "$1") || exit 1
-[[ $spec =~ -F\ ([^ ]+) ]] || exit 1
+registered=$(complete -p "$1") || exit 1
+[[ $registered =~ -F\ ([^ ]+) ]] || exit 1
 COMP_WORDS=("$@")
 COMP_CWORD=$(($# - 1))
 COMP_LINE="$*"
