@@ -25,8 +25,8 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
-// Labels size themselves to their text as the original's did; the widths given are what its
-// Tahoma measured, and a face that measures a pixel wider must not clip the last letter.
+// Labels size themselves to their text: the widths given are what Tahoma measured on the
+// designer's screen, and a face that measures a pixel wider must not clip the last letter.
 void FitWidth(QLabel* label, int width) {
     label->resize(std::max(width, label->sizeHint().width()), label->height());
 }

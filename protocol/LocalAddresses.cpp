@@ -9,8 +9,8 @@ std::vector<LocalInterface> SelectScanInterfaces(const std::vector<InterfaceAddr
             chosen.push_back(a.local);
     if (!chosen.empty())
         return chosen;
-    // One loopback address, as the original's lookup answered on a computer without a network:
-    // a second one would only add a second of waiting on the same interface.
+    // One loopback address, as a computer without a network has: a second one would only add a
+    // second of waiting on the same interface.
     for (const InterfaceAddress& a : all)
         if (a.up && a.loopback)
             return {a.local};
