@@ -136,7 +136,7 @@ TConfigF::TConfigF(QWidget* AOwner, norvane::Anybus& record)
                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
                        "QLineEdit { lineedit-password-character: 42; }"));
 
-    // As on the original platform, the first stop holds the focus when the dialog opens.
+    // The first stop holds the focus when the dialog opens, as a dialog's first control does.
     OK_B->setFocus();
 
     connect(OK_B, &QPushButton::clicked, this, &TConfigF::OK_BClick);
