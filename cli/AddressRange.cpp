@@ -24,11 +24,6 @@ std::optional<std::uint32_t> MaskOf(const RangeRequest& request,
 
 } // namespace
 
-std::string FormatAddress(std::uint32_t address) {
-    return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 0xFF) + "." +
-           std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF);
-}
-
 RangeHandout HandOutAddresses(const RangeRequest& request, std::size_t count,
                               const std::map<std::uint32_t, std::string>& held,
                               const std::vector<LocalInterface>& locals) {

@@ -33,6 +33,4 @@ RangeHandout HandOutAddresses(const RangeRequest& request, std::size_t count,
                               const std::map<std::uint32_t, std::string>& held,
                               const std::vector<LocalInterface>& locals);
 
-std::string FormatAddress(std::uint32_t address);
-
 } // namespace norvane::cli

@@ -61,9 +61,10 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
     if (options.gateway)
         request.gateway = ParseDottedQuad(std::string_view(*options.gateway));
     const RangeHandout handout = HandOutAddresses(request, cards.size(), held, scan.own);
-    const std::string range = FormatAddress(options.first) + "-" + FormatAddress(handout.last);
+    const std::string range =
+        FormatDottedQuad(options.first) + "-" + FormatDottedQuad(handout.last);
     for (const auto& [address, why] : handout.skipped)
-        environment.err << "skipped " << FormatAddress(address) << ": " << why << '\n';
+        environment.err << "skipped " << FormatDottedQuad(address) << ": " << why << '\n';
     if (handout.addresses.size() < cards.size())
         throw UsageError("the range " + range + " has " + std::to_string(handout.addresses.size()) +
                          " free addresses for " + std::to_string(cards.size()) +
@@ -75,7 +76,7 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         for (const ReplyField* column : PlanColumns()) {
             std::optional<std::u16string> value;
             if (column->member == &Anybus::ip)
-                value = WidenAscii(FormatAddress(handout.addresses[i]));
+                value = WidenAscii(FormatDottedQuad(handout.addresses[i]));
             else if (column->member == &Anybus::sn && options.mask)
                 value = WidenAscii(*options.mask);
             else if (column->member == &Anybus::gw && options.gateway)

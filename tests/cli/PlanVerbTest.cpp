@@ -14,7 +14,7 @@ std::uint32_t A(const char* text) {
 std::string Listed(const std::vector<std::uint32_t>& addresses) {
     std::string text;
     for (const std::uint32_t address : addresses)
-        text += (text.empty() ? "" : " ") + FormatAddress(address);
+        text += (text.empty() ? "" : " ") + FormatDottedQuad(address);
     return text;
 }
 
@@ -80,7 +80,7 @@ TEST(AddressRangeTest, HandsOutConsecutiveAddressesSkippingThoseInUse) {
             EXPECT_EQ(Listed(handout.addresses), c.addresses);
         else
             EXPECT_EQ(handout.addresses.size(), 255u);
-        EXPECT_EQ(FormatAddress(handout.last), c.last);
+        EXPECT_EQ(FormatDottedQuad(handout.last), c.last);
     }
 }
 
