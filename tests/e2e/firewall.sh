@@ -49,7 +49,8 @@ start_card unicast "$NETLAB_CARD1" --mac 02-00-00-00-00-01 --ip "$NETLAB_CARD1_I
     --reply unicast
 start_card broadcast "$NETLAB_CARD2" --mac 02-00-00-00-00-02 --ip "$NETLAB_CARD2_IP" \
     --reply broadcast
-rows=("$(default_row 1 192.0.2.11 02-00-00-00-00-01)" "$(default_row 2 192.0.2.12 02-00-00-00-00-02)")
+rows=("$(default_row 1 192.0.2.11 02-00-00-00-00-01)"
+    "$(default_row 2 192.0.2.12 02-00-00-00-00-02)")
 
 # Both cards answer, and the firewall drops both answers.
 status=0
@@ -57,6 +58,7 @@ status=0
 ((status == 1)) || fail "scan behind the firewall exited $status: $(cat "$WORK/closed.err")"
 expect_contains "$WORK/closed.err" "No card answered on 192.0.2.1"
 expect_contains "$WORK/closed.err" "default-deny firewall drops them"
+# shellcheck disable=SC2016 # the backquotes are the message's own
 expect_contains "$WORK/closed.err" 'section FIREWALL of `man norvane-cli`'
 expect_count "$WORK/unicast.log" "^send to=192\.0\.2\.1:[0-9]+ " 1
 expect_count "$WORK/broadcast.log" "^send to=255\.255\.255\.255:[0-9]+ " 1
@@ -88,7 +90,8 @@ grep -q 'udp sport 3251 counter packets 1 ' "$WORK/chain" ||
     fail "the datagram from port 3251 did not reach the policy: $(cat "$WORK/chain")"
 
 # Taken back as the manuals say: by the handle that the listing shows.
-handle=$(pc_nft -a list chain inet filter input | sed -n 's/.* comment "norvane" # handle \([0-9]*\)$/\1/p')
+handle=$(pc_nft -a list chain inet filter input |
+    sed -n 's/.* comment "norvane" # handle \([0-9]*\)$/\1/p')
 [[ -n $handle ]] || fail "no handle for the norvane rule: $(pc_nft -a list chain inet filter input)"
 pc_nft delete rule inet filter input handle "$handle"
 pc_nft list chain inet filter input >"$WORK/chain"
