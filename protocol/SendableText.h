@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace norvane::cli {
+namespace norvane {
 
 // Why a value given for the configure command cannot go into it as it stands, or nothing
 // when it can. A ';' would end the value's segment early and turn the rest into a segment of
@@ -16,4 +16,4 @@ std::optional<std::string> WhyNotSendable(std::string_view value);
 // could never be read back as given.
 std::optional<std::string> WhyNotSendableTrimmed(std::string_view value);
 
-} // namespace norvane::cli
+} // namespace norvane

@@ -1,6 +1,6 @@
 #include "SendableText.h"
 
-namespace norvane::cli {
+namespace norvane {
 
 std::optional<std::string> WhyNotSendable(std::string_view value) {
     for (const char c : value) {
@@ -23,4 +23,4 @@ std::optional<std::string> WhyNotSendableTrimmed(std::string_view value) {
     return std::nullopt;
 }
 
-} // namespace norvane::cli
+} // namespace norvane
