@@ -8,6 +8,7 @@
 #include "ScanCycle.h"
 #include "StringGrid.h"
 #include "Version.h"
+#include "WebPageUrl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,7 +45,6 @@ constexpr int BUTTON_TOP = 184;
 constexpr int PROGRESS_MAX = 1000;
 constexpr int PROGRESS_STEP = 10;
 constexpr int TIMER_INTERVAL_MS = 50;
-constexpr int MAX_URL_LENGTH = 255; // UTF-16 code units
 
 // The window's limits are outer sizes; Qt limits the client area. The frame is taken as a
 // sizeable window's at 96 dpi: 8 pixels on each side and a 31-pixel top with the title bar.
@@ -235,10 +235,8 @@ void TMainF::StringGrid1DblClick(QObject*) {
 void TMainF::view_BClick(QObject*) {
     if (!row_selected)
         return;
-    const QString ip =
-        QString::fromStdU16String(devices[static_cast<std::size_t>(selected_index)].ip);
-    const QString url = (QStringLiteral("http://") + ip).left(MAX_URL_LENGTH);
-    if (open_url_(url))
+    const auto url = norvane::WebPageUrl(devices[static_cast<std::size_t>(selected_index)].ip);
+    if (url && open_url_(QString::fromStdU16String(*url)))
         return;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Browser Error"), BROWSER_ERROR_TEXT,
                     QMessageBox::Ok, this);

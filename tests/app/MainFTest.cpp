@@ -24,6 +24,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace norvane {
@@ -459,31 +460,43 @@ TEST_F(MainFTest, DuringAScanSelectionAndViewWorkButEditDoesNot) {
     EXPECT_TRUE(window->edit_B->isVisible());
 }
 
-TEST_F(MainFTest, ViewOpensTheCardsAddressCutTo255CodeUnits) {
+TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
     struct Case {
         const char* name;
         std::u16string ip;
-        QString url;
+        std::optional<QString> url;
     };
-    const std::u16string long_ip(300, u'7');
     const Case cases[] = {
-        {"address as the card gave it", u"192.0.2.10", "http://192.0.2.10"},
-        {"N/A is used unchanged", u"N/A", "http://N/A"},
-        {"300 characters are cut", long_ip,
-         "http://" + QString::fromStdU16String(long_ip.substr(0, 255 - 7))},
+        {"an address as the card gave it", u"192.0.2.10", "http://192.0.2.10"},
+        {"user info that names another host", u"192.0.2.1@elsewhere.example", std::nullopt},
+        {"a path", u"192.0.2.1/../admin", std::nullopt},
+        {"a leading zero, octal to a browser", u"192.0.2.010", std::nullopt},
+        {"the placeholder of a missing address", u"N/A", std::nullopt},
+        {"300 characters", std::u16string(300, u'7'), std::nullopt},
     };
     CardsAnswer({Card(1)});
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened_urls.clear();
+        const int answered = modals.answered;
+        QString title;
+        if (!c.url)
+            modals.Then([&](QWidget* modal) {
+                title = modal->windowTitle();
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+            });
         window->devices[0].ip = c.ip;
         window->view_B->click();
-        ASSERT_EQ(opened_urls.size(), 1u);
-        EXPECT_EQ(opened_urls[0], c.url);
-        EXPECT_LE(opened_urls[0].size(), 255);
+        if (c.url) {
+            EXPECT_EQ(opened_urls, std::vector<QString>{*c.url});
+            EXPECT_EQ(modals.answered, answered);
+        } else {
+            EXPECT_TRUE(opened_urls.empty()) << "the desktop is not asked";
+            EXPECT_EQ(modals.answered, answered + 1);
+            EXPECT_EQ(title, "Browser Error");
+        }
     }
-    EXPECT_EQ(modals.answered, 0);
 }
 
 TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
