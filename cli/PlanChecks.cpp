@@ -41,20 +41,21 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
     std::map<std::u16string, const PlannedCard*> planned;
     for (const PlannedCard& card : check.cards)
         planned[card.card->card.mac] = &card;
+    // The planned cards first, in the plan's order, so that a conflict names them as the plan
+    // does and on the first of their lines, whatever order the cards answered in.
     std::vector<AddressHolder> holders;
-    for (const ScannedCard& card : scan.cards) {
-        const auto found = planned.find(card.card.mac);
-        const Anybus settings =
-            found == planned.end() ? card.card : PlannedSettings(card.card, *found->second->row);
+    for (const PlannedCard& card : check.cards) {
+        const Anybus settings = PlannedSettings(card.card->card, *card.row);
         if (settings.dhcp == u"ON")
             continue;
         holders.push_back({settings.mac, settings.ip});
-        if (found == planned.end())
-            continue;
         if (const auto reason = SpecialAddressOfMask(settings))
-            (found->second->changes.empty() ? check.warnings : check.problems)
-                .push_back({found->second->row->line, ToUtf8(settings.ip) + " is " + *reason});
+            (card.changes.empty() ? check.warnings : check.problems)
+                .push_back({card.row->line, ToUtf8(settings.ip) + " is " + *reason});
     }
+    for (const ScannedCard& card : scan.cards)
+        if (!planned.contains(card.card.mac) && card.card.dhcp != u"ON")
+            holders.push_back({card.card.mac, card.card.ip});
     for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.own)) {
         std::size_t changed_line = 0;
         std::size_t planned_line = 0;

@@ -88,8 +88,8 @@ TEST(PlanChecksTest, RefusesWhatThePlanWouldBreakAndWarnsOfWhatItLeaves) {
          "3: 192.0.2.12 is held by 02-00-00-00-00-02 and 02-00-00-00-00-03, and the plan leaves "
          "them as they are\n"},
         {"a changed card that keeps a shared address", "02-00-00-00-00-03,,255.255.0.0,\n",
-         "2: once the plan is applied, 192.0.2.12 is held by 02-00-00-00-00-02 and "
-         "02-00-00-00-00-03\n",
+         "2: once the plan is applied, 192.0.2.12 is held by 02-00-00-00-00-03 and "
+         "02-00-00-00-00-02\n",
          [](ScanResult& scan) { scan.cards[2].card.ip = u"192.0.2.12"; }},
         {"an unchanged planned card on this computer's address is warned about",
          "02-00-00-00-00-02,,,\n", "",
@@ -121,8 +121,12 @@ TEST(PlanChecksTest, RefusesWhatThePlanWouldBreakAndWarnsOfWhatItLeaves) {
         {"a card with DHCP on takes part in no address check",
          "02-00-00-00-00-01,192.0.2.14,,on\n02-00-00-00-00-02,192.0.2.255,,on\n", ""},
         {"a card switched to DHCP off is checked", "02-00-00-00-00-04,192.0.2.11,,off\n",
-         "2: once the plan is applied, 192.0.2.11 is held by 02-00-00-00-00-01 and "
-         "02-00-00-00-00-04\n"},
+         "2: once the plan is applied, 192.0.2.11 is held by 02-00-00-00-00-04 and "
+         "02-00-00-00-00-01\n"},
+        {"planned cards are named in the plan's order, on the first one's line",
+         "02-00-00-00-00-03,192.0.2.30,,\n02-00-00-00-00-01,192.0.2.30,,\n",
+         "2: once the plan is applied, 192.0.2.30 is held by 02-00-00-00-00-03 and "
+         "02-00-00-00-00-01\n"},
         {"cards without an address conflict with nothing",
          "02-00-00-00-00-06,0.0.0.0,,\n"
          "02-00-00-00-00-01,,,\n",
