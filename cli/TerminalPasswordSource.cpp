@@ -17,7 +17,7 @@ std::optional<std::string> TerminalPasswordSource::New() {
     if (!second)
         return std::nullopt;
     if (*first != *second)
-        throw UsageError("the two new passwords differ; nothing was sent");
+        throw UsageError("the two new passwords differ");
     return first;
 }
 

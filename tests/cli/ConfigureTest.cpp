@@ -255,6 +255,17 @@ TEST_F(ConfigureTest, WithoutATerminalAPasswordCardIsRefused) {
     EXPECT_TRUE(h.lan.Commands().empty());
 }
 
+TEST_F(ConfigureTest, ANewPasswordTypedDifferentlyTwiceIsRefused) {
+    h.terminal_answers = {"n3w-Secret", "n3w-Secreet"};
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--new-password"});
+    EXPECT_EQ(run.status, ExitStatus::Usage);
+    EXPECT_NE(run.err.find("norvane-cli: the two new passwords differ; nothing was sent\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(h.prompts, (std::vector<std::string>{"New password: ", "New password again: "}));
+    EXPECT_TRUE(h.lan.Commands().empty());
+}
+
 TEST_F(ConfigureTest, ATerminalThatKeepsEchoOnIsNotAskedAndNothingIsSent) {
     h.terminal_keeps_echo = true;
     for (const std::vector<std::string>& arguments :
