@@ -1,9 +1,9 @@
 #include "ScanReport.h"
 
 #include "AddressConflicts.h"
+#include "CardLookup.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
-#include "Text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,13 +60,23 @@ void ReportRejection(std::ostream& err, const ScanResult& result, const Rejectio
     err << '\n';
 }
 
-void ReportOutsideSubnet(std::ostream& err, const ScanResult& result) {
+bool IsOutsideSubnet(const ScanResult& result, const ScannedCard& card) {
+    const LocalInterface& local = result.locals[card.local_index];
+    return CheckSubnet(card.card.ip, local.address, local.netmask) == SubnetMatch::Outside;
+}
+
+// A card already reported outside in `before` with the same IP is not reported again.
+void ReportOutsideSubnet(std::ostream& err, const ScanResult& result, const ScanResult* before) {
     for (const ScannedCard& card : result.cards) {
-        const LocalInterface& local = result.locals[card.local_index];
-        if (CheckSubnet(card.card.ip, local.address, local.netmask) != SubnetMatch::Outside)
+        if (!IsOutsideSubnet(result, card))
             continue;
-        err << "card " << ToUtf8(card.card.mac) << " has IP " << ToUtf8(card.card.ip)
-            << ", outside the subnet of " << local.address << '/' << local.netmask
+        if (const ScannedCard* earlier = before ? FindCard(*before, card.card.mac) : nullptr)
+            if (earlier->card.ip == card.card.ip && IsOutsideSubnet(*before, *earlier))
+                continue;
+        const LocalInterface& local = result.locals[card.local_index];
+        err << "card " << EscapeForDisplay(card.card.mac) << " has IP "
+            << EscapeForDisplay(card.card.ip) << ", outside the subnet of " << local.address << '/'
+            << local.netmask
             << ": only broadcasts reach it (configure --ip and --mask can move it)\n";
     }
 }
@@ -91,14 +101,14 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
 } // namespace
 
 void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
-                int timeout_ms, bool verbose) {
+                int timeout_ms, bool verbose, const ScanResult* before) {
     for (const AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
     if (verbose)
         for (const Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
-    ReportOutsideSubnet(err, result);
+    ReportOutsideSubnet(err, result, before);
     for (const AddressConflict& conflict : FindAddressConflicts(result))
         err << "address conflict: " << DescribeConflict(conflict) << '\n';
 
