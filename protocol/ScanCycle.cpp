@@ -1,6 +1,7 @@
 #include "ScanCycle.h"
 
 #include "Admission.h"
+#include "CollectionDeadline.h"
 #include "Constants.h"
 #include "WireEncoding.h"
 
@@ -32,11 +33,22 @@ void ReturnToIdle(CycleWindow& window, std::size_t n) {
     window.SetScanButtonVisible(true);
 }
 
-void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
-                    UdpEndpoint& endpoint, std::vector<std::uint8_t>& buffer) {
+// The datagrams for one local address, until silence or the collection's limit.
+struct Collection {
+    UdpEndpoint& endpoint;
+    const std::string& address;
+    CollectionDeadline deadline;
+};
+
+void CollectReplies(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
+                    std::size_t& n, const Collection& collection, const Network& network,
+                    std::vector<std::uint8_t>& buffer) {
     const auto let_events_run = [&window] { window.ProcessMessages(); };
     for (;;) {
-        const Datagram datagram = endpoint.ReceiveBuffer(buffer, REPLY_TIMEOUT_MS);
+        const int wait_ms = collection.deadline.NextWaitMs(network.now());
+        if (wait_ms == 0)
+            return;
+        const Datagram datagram = collection.endpoint.ReceiveBuffer(buffer, wait_ms);
         // An empty datagram ends the collection as a time-out does.
         if (datagram.outcome == ReceiveOutcome::TimedOut ||
             (datagram.outcome == ReceiveOutcome::Received && datagram.length == 0))
@@ -46,6 +58,7 @@ void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
         if (datagram.outcome == ReceiveOutcome::Received) {
             std::u16string text = DecodeWire({buffer.data(), datagram.length});
             if (AdmitReply(devices, n, std::move(text), let_events_run) == Admission::New) {
+                heard_on.push_back(collection.address);
                 window.SetGridRowCount(static_cast<int>(n) + 2);
                 ShowRow(window, static_cast<int>(n) + 1, devices[n]);
                 ++n;
@@ -57,8 +70,10 @@ void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
 
 } // namespace
 
-std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& network) {
+std::size_t RunScan(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
+                    const Network& network) {
     EnterScanning(window);
+    heard_on.clear();
     std::size_t n = 0;
     std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
     try {
@@ -66,7 +81,9 @@ std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& ne
             const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
             endpoint->SetBoundIP(address);
             endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);
-            CollectReplies(window, devices, n, *endpoint, buffer);
+            const Collection collection{*endpoint, address,
+                                        CollectionDeadline(network.now(), REPLY_TIMEOUT_MS)};
+            CollectReplies(window, devices, heard_on, n, collection, network, buffer);
         }
     } catch (...) {
         ReturnToIdle(window, n);

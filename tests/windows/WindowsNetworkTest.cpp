@@ -83,7 +83,7 @@ TEST(WindowsNetwork, AnAddressThatCannotBeUsedEndsTheCycleWithItsName) {
         FakeWindow window{log};
         DeviceTable devices;
         try {
-            RunScan(window, devices, With({c.address}));
+            RunScan(window, devices, heard_on, With({c.address}));
             ADD_FAILURE() << "no error";
         } catch (const TransportError& error) {
             const std::string what = error.what();
@@ -108,7 +108,7 @@ TEST(WindowsNetwork, FailedCyclesLeakNoSocketAndStopWinsockAsOftenAsTheyStartIt)
     const DWORD before = OpenHandles();
 
     for (int cycle = 0; cycle < 200; ++cycle) {
-        EXPECT_THROW(RunScan(window, devices, network), TransportError);
+        EXPECT_THROW(RunScan(window, devices, heard_on, network), TransportError);
         EXPECT_THROW(RunConfigureCycle(window, Anybus{}, network), TransportError);
     }
 
