@@ -5,6 +5,7 @@
 #include "Constants.h"
 #include "WireEncoding.h"
 
+#include <functional>
 #include <vector>
 
 namespace norvane {
@@ -37,15 +38,16 @@ void ReturnToIdle(CycleWindow& window, std::size_t n) {
 struct Collection {
     UdpEndpoint& endpoint;
     const std::string& address;
+    const std::function<std::chrono::steady_clock::time_point()>& now;
     CollectionDeadline deadline;
 };
 
 void CollectReplies(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
-                    std::size_t& n, const Collection& collection, const Network& network,
+                    std::size_t& n, const Collection& collection,
                     std::vector<std::uint8_t>& buffer) {
     const auto let_events_run = [&window] { window.ProcessMessages(); };
     for (;;) {
-        const int wait_ms = collection.deadline.NextWaitMs(network.now());
+        const int wait_ms = collection.deadline.NextWaitMs(collection.now());
         if (wait_ms == 0)
             return;
         const Datagram datagram = collection.endpoint.ReceiveBuffer(buffer, wait_ms);
@@ -81,9 +83,9 @@ std::size_t RunScan(CycleWindow& window, DeviceTable& devices, std::vector<std::
             const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
             endpoint->SetBoundIP(address);
             endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);
-            const Collection collection{*endpoint, address,
+            const Collection collection{*endpoint, address, network.now,
                                         CollectionDeadline(network.now(), REPLY_TIMEOUT_MS)};
-            CollectReplies(window, devices, heard_on, n, collection, network, buffer);
+            CollectReplies(window, devices, heard_on, n, collection, buffer);
         }
     } catch (...) {
         ReturnToIdle(window, n);
