@@ -183,7 +183,7 @@ void TMainF::Scan_BClick(QObject*) {
         CloseIfAsked();
     };
     try {
-        norvane::RunScan(*this, devices, network_);
+        norvane::RunScan(*this, devices, heard_on, network_);
     } catch (...) {
         end_scan();
         throw;
@@ -209,6 +209,8 @@ void TMainF::StringGrid1DblClick(QObject*) {
     if (!row_selected || scanning_ || configuring_)
         return;
     norvane::Anybus& entry = devices[static_cast<std::size_t>(selected_index)];
+    // A copy: a scan that runs while the cycle lets events run rebuilds the list.
+    const std::string entry_heard_on = heard_on.at(static_cast<std::size_t>(selected_index));
     const norvane::Anybus before_set = entry;
     TConfigF ConfigF(this, entry);
     if (ConfigF.exec() != 1)
@@ -220,7 +222,7 @@ void TMainF::StringGrid1DblClick(QObject*) {
         CloseIfAsked();
     };
     try {
-        norvane::RunConfigureCycle(*this, entry, network_);
+        norvane::RunConfigureCycle(*this, entry, entry_heard_on, network_);
     } catch (...) {
         // A send failed and no scan has rebuilt the table since: the card may never have had
         // the values, so "View" and "Edit" must keep showing the ones it reported.

@@ -2,6 +2,8 @@
 
 #include "AddressConflicts.h"
 #include "CardLookup.h"
+#include "CollectionDeadline.h"
+#include "ConcurrentScan.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
 
@@ -60,6 +62,21 @@ void ReportRejection(std::ostream& err, const ScanResult& result, const Rejectio
     err << '\n';
 }
 
+// A collection cut short: a host kept it open or flooded it, and a card may be missing.
+void ReportOverrun(std::ostream& err, const ScanResult& result, const CollectionOverrun& overrun,
+                   int timeout_ms) {
+    err << "norvane-cli: " << result.locals[overrun.local_index].address;
+    if (overrun.time_limit)
+        err << " still received datagrams " << timeout_ms * COLLECTION_LIMIT_SILENCES / 1000.0
+            << " s after its request and stopped collecting there";
+    if (overrun.time_limit && overrun.not_kept > 0)
+        err << ';';
+    if (overrun.not_kept > 0)
+        err << " received " << Count(overrun.not_kept, "datagram", "datagrams")
+            << " past the first " << KEPT_DATAGRAMS_PER_ADDRESS << ", not kept";
+    err << ": a card may be missing (does a host there send without end?)\n";
+}
+
 bool IsOutsideSubnet(const ScanResult& result, const ScannedCard& card) {
     const LocalInterface& local = result.locals[card.local_index];
     return CheckSubnet(card.card.ip, local.address, local.netmask) == SubnetMatch::Outside;
@@ -105,6 +122,8 @@ void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::millis
     for (const AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
+    for (const CollectionOverrun& overrun : result.overruns)
+        ReportOverrun(err, result, overrun, timeout_ms);
     if (verbose)
         for (const Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
