@@ -100,14 +100,18 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
 
 } // namespace
 
-void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
-                int timeout_ms, bool verbose, const ScanResult* before) {
+void ReportScanProblems(std::ostream& err, const ScanResult& result, bool verbose) {
     for (const AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
     if (verbose)
         for (const Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
+}
+
+void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
+                int timeout_ms, bool verbose, const ScanResult* before) {
+    ReportScanProblems(err, result, verbose);
     ReportOutsideSubnet(err, result, before);
     for (const AddressConflict& conflict : FindAddressConflicts(result))
         err << "address conflict: " << DescribeConflict(conflict) << '\n';

@@ -11,6 +11,10 @@ namespace norvane::cli {
 // when verbose), cards outside the subnet they were heard in (but those that `before`, an
 // earlier scan of the same run, already showed there with the same IP), a one-line summary,
 // and what to check when no card answered.
+// What went wrong in a scan, for standard error: failed addresses, and rejected datagrams when
+// verbose. ReportScan starts with it.
+void ReportScanProblems(std::ostream& err, const ScanResult& result, bool verbose);
+
 void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
                 int timeout_ms, bool verbose, const ScanResult* before = nullptr);
 
