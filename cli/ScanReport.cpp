@@ -124,7 +124,8 @@ void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::millis
         << Count(result.duplicates, "duplicate", "duplicates") << ", " << result.rejected.size()
         << " rejected" << (verbose || result.rejected.empty() ? "" : " (--verbose shows them)")
         << '\n';
-    if (result.cards.empty())
+    // A check that finds none of the cards just heard is about those cards, not the network.
+    if (result.cards.empty() && (before == nullptr || before->cards.empty()))
         AdviseNothingFound(err, result, timeout_ms);
 }
 

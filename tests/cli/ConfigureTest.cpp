@@ -204,6 +204,16 @@ TEST_F(ConfigureTest, ACardThatRestartsIsScannedForUntilItAnswersOrTheWaitEnds) 
     }
 }
 
+TEST_F(ConfigureTest, ACheckThatHearsNoCardGivesNoAdviceAboutTheNetwork) {
+    h.lan.cards.pop_back();
+    Fake(OPEN_CARD).restart_ms = std::chrono::milliseconds(2000);
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--hostname", "h2"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.err.find("No card answered"), std::string::npos)
+        << "the card was heard a moment ago: cables and firewalls are not the question\n"
+        << run.err;
+}
+
 TEST_F(ConfigureTest, RefusalsSendNoCommand) {
     struct Case {
         const char* name;
