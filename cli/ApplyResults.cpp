@@ -41,8 +41,8 @@ const char* Meaning(ApplyResult result) {
         return "the card reports other settings than those sent: a wrong password, or a card "
                "that refused them";
     case ApplyResult::Gone:
-        return "the card no longer answers a scan: it may be restarting, or no longer be on "
-               "these networks";
+        return "the card no longer answers a scan: it may still be restarting (a longer "
+               "--wait-ms gives it more time), or no longer be on these networks";
     case ApplyResult::Unchecked:
         return "the check could not scan every address, so the card's settings are not known";
     case ApplyResult::WouldChange:

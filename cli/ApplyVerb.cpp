@@ -1,13 +1,12 @@
 #include "ApplyVerb.h"
 
 #include "ApplyResults.h"
-#include "CardLookup.h"
 #include "CardPasswords.h"
 #include "ConfigureCommand.h"
-#include "ConfigureCycle.h"
 #include "ConfigureSettings.h"
 #include "Constants.h"
 #include "DisplayText.h"
+#include "FirstAnswers.h"
 #include "InterfaceSelection.h"
 #include "PlanReader.h"
 #include "ReadError.h"
@@ -121,13 +120,12 @@ std::map<const Command*, std::string> SendAll(const std::vector<Command>& comman
     return unsent;
 }
 
-CardResult Verify(const Command& command, const ScanResult& after) {
-    const ScannedCard* card = FindCard(after, command.sent.mac);
-    if (card == nullptr)
-        return {command.planned,
-                after.failures.empty() ? ApplyResult::Gone : ApplyResult::Unchecked,
-                {},
-                {}};
+// The card is judged on its first answer since the commands.
+CardResult Verify(const Command& command, const std::optional<ScannedCard>& card,
+                  bool last_scan_whole) {
+    if (!card)
+        return {
+            command.planned, last_scan_whole ? ApplyResult::Gone : ApplyResult::Unchecked, {}, {}};
     auto differences = CompareSettings(command.sent, card->card);
     return {command.planned,
             differences.empty() ? ApplyResult::Applied : ApplyResult::StillDifferent,
@@ -214,16 +212,21 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
 
     const auto unsent = SendAll(commands, before, environment);
     const std::size_t sent = commands.size() - unsent.size();
-    std::optional<ScanResult> after;
     if (!unsent.empty())
         environment.err << "norvane-cli: " << Commands(unsent.size())
                         << " could not be sent; those cards were left as they were\n";
+    std::vector<std::u16string> awaited;
+    for (const Command& command : commands)
+        if (!unsent.contains(&command))
+            awaited.push_back(command.sent.mac);
+    FirstAnswers answers;
     if (sent > 0) {
         environment.err << "Sent " << Commands(sent) << "; checking: scanning again\n";
-        environment.pause(SETTLE_PAUSE_MS);
-        after = RunReportedScan(locals, options.scan, environment, nullptr, &before);
+        answers =
+            AwaitFirstAnswers(awaited, locals, options.scan, options.wait_ms, before, environment);
     }
     auto command = commands.begin();
+    auto answer = answers.cards.begin(); // in the order of the commands sent
     for (const PlannedCard& planned : check.cards) {
         if (command == commands.end() || command->planned != &planned) {
             results.push_back({&planned, ApplyResult::Unchanged, {}, {}});
@@ -232,7 +235,7 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
         const auto failed = unsent.find(&*command);
         results.push_back(failed != unsent.end()
                               ? CardResult{&planned, ApplyResult::NotSent, {}, failed->second}
-                              : Verify(*command, *after));
+                              : Verify(*command, *answer++, answers.last_scan_whole));
         ++command;
     }
     WriteResults(environment.out, results, options.dry_run, options.json);

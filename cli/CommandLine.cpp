@@ -13,6 +13,7 @@ namespace norvane::cli {
 namespace {
 
 constexpr int MAX_TIMEOUT_MS = 60000;
+constexpr int MAX_WAIT_MS = 600000;
 
 const char* const SCAN_HELP = R"(Usage: norvane-cli scan [OPTIONS]
 
@@ -51,7 +52,9 @@ Scans, takes the settings that the card named by MAC reports, replaces those
 given below, and broadcasts the configure command from the local address the
 card was heard on, and from no other: the command carries the card's password.
 Unless --no-verify is given, it then waits one second, scans again and compares
-the card's settings with those sent.
+the card's first answer with the settings sent. A card that has not answered
+(one that restarts to take its settings) is scanned for again, after a pause
+of one second each time, until it answers or --wait-ms pass since the command.
 
 MAC must be written exactly as the scan shows it. Addresses are dotted-decimal
 IPv4. Give at least one setting to change. Nothing is sent when an option is
@@ -72,6 +75,8 @@ Options:
                     line 1 the current password (an empty line when the card
                     has none), line 2 the new one with --new-password
   --no-verify       send and stop; do not scan again
+  --wait-ms N       how long after the command a card that has not answered is
+                    scanned for (default 30000; 0: one scan only)
   --address A       scan only from local address A (repeatable)
   --timeout-ms N    silence that ends an address's collection (default 1000)
   --verbose         report every rejected datagram on standard error
@@ -84,8 +89,8 @@ never printed.
 
 Exit status: 0 applied (or sent, with --no-verify); 1 failure, such as a
 command that could not be sent; 2 bad usage or unknown MAC (no configure
-command sent); 3 the card still reports other settings; 4 the card no longer
-answers.
+command sent); 3 the card still reports other settings; 4 the card did not
+answer within --wait-ms.
 )";
 
 const char* const EXPORT_HELP = R"(Usage: norvane-cli export [OPTIONS]
@@ -147,10 +152,13 @@ is the network or broadcast address of its mask, a value a card would not keep
 as given, a card that has a password and none (or an empty one) given for it.
 
 Then one command goes to each card whose settings differ, from the local
-address it was heard on; cards already as planned get nothing. After one pause
-a single scan checks every card, and a line per card says: applied, unchanged,
-not sent (the send failed here, with the reason), still different (with what
-differs) or gone (it no longer answers a scan).
+address it was heard on; cards already as planned get nothing. After a pause of
+one second a scan checks every card that got a command; the cards that have not
+answered (those that restart to take their settings) are scanned for again,
+after a pause of one second each time, until they answer or --wait-ms pass
+since the commands. Each card is judged on its first answer, and a line per
+card says: applied, unchanged, not sent (the send failed here, with the
+reason), still different (with what differs) or gone (it did not answer).
 
 Options:
   --dry-run             print what would change per card and send nothing,
@@ -161,6 +169,8 @@ Options:
   --password-stdin      one password for every card that has one, read from
                         the first line of standard input
   --json                the results as one JSON array
+  --wait-ms N           how long after the commands a card that has not
+                        answered is scanned for (default 30000; 0: one scan)
   --address A           scan and send only from local address A (repeatable)
   --timeout-ms N        silence that ends an address's collection (default 1000)
   --verbose             report every rejected datagram on standard error
@@ -172,8 +182,8 @@ command line or the plan, and never printed.
 
 Exit status: 0 every card applied or unchanged; 1 failure: a command not sent,
 or an address that could not be scanned; 2 refused, nothing sent; 3 a card
-still reports other settings; 4 a card no longer answers (4 wins over 3, and
-both over 1).
+still reports other settings; 4 a card did not answer within --wait-ms (4 wins
+over 3, and both over 1).
 )";
 
 const char* const DECODE_HELP = R"(Usage: norvane-cli decode [FILE]
@@ -232,6 +242,24 @@ OptionSpec AddressOption(std::string_view name, std::optional<std::string>& targ
             }};
 }
 
+OptionSpec MillisecondsOption(std::string_view name, int least, int most, int& target) {
+    return {name, true, [name, least, most, &target](const std::string& value) {
+                int ms = 0;
+                const auto [end, error] =
+                    std::from_chars(value.data(), value.data() + value.size(), ms);
+                if (error != std::errc{} || end != value.data() + value.size() || ms < least ||
+                    ms > most)
+                    throw UsageError("--" + std::string(name) + ": '" + value +
+                                     "' is not a number from " + std::to_string(least) + " to " +
+                                     std::to_string(most));
+                target = ms;
+            }};
+}
+
+OptionSpec WaitOption(int& wait_ms) {
+    return MillisecondsOption("wait-ms", 0, MAX_WAIT_MS, wait_ms);
+}
+
 std::vector<OptionSpec> ScanSettingOptions(ScanSettings& scan) {
     return {
         {"address", true,
@@ -240,17 +268,7 @@ std::vector<OptionSpec> ScanSettingOptions(ScanSettings& scan) {
              scan.addresses.push_back(value);
          },
          true},
-        {"timeout-ms", true,
-         [&scan](const std::string& value) {
-             int ms = 0;
-             const auto [end, error] =
-                 std::from_chars(value.data(), value.data() + value.size(), ms);
-             if (error != std::errc{} || end != value.data() + value.size() || ms < 1 ||
-                 ms > MAX_TIMEOUT_MS)
-                 throw UsageError("--timeout-ms: '" + value + "' is not a number from 1 to " +
-                                  std::to_string(MAX_TIMEOUT_MS));
-             scan.timeout_ms = ms;
-         }},
+        MillisecondsOption("timeout-ms", 1, MAX_TIMEOUT_MS, scan.timeout_ms),
         {"verbose", false, [&scan](const std::string&) { scan.verbose = true; }},
     };
 }
@@ -357,6 +375,12 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
     AddPasswordOptions(options, configure.passwords);
     options.push_back(
         {"no-verify", false, [&configure](const std::string&) { configure.verify = false; }});
+    bool wait = false;
+    options.push_back(WaitOption(configure.wait_ms));
+    options.back().apply = [&wait, take = options.back().apply](const std::string& value) {
+        take(value);
+        wait = true;
+    };
 
     const auto positional = ParseOptions(arguments, options, "configure");
     if (!positional)
@@ -367,6 +391,9 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
         throw UsageError("configure: unexpected argument '" + (*positional)[1] + "'");
     configure.mac = positional->front();
     CheckPasswordOptions(configure.passwords, "configure");
+    if (wait && !configure.verify)
+        throw UsageError("configure: --wait-ms and --no-verify cannot be combined (--wait-ms is "
+                         "how long the check waits)");
     if (!configure.ip && !configure.mask && !configure.gateway && !configure.dhcp &&
         !configure.hostname && !configure.dns1 && !configure.dns2 && !configure.new_password)
         throw UsageError("configure: no setting to change; give one or more of --ip, --mask, "
@@ -459,6 +486,7 @@ Invocation ParseApply(std::span<const std::string> arguments) {
     options.push_back({"dry-run", false, [&apply](const std::string&) { apply.dry_run = true; }});
     AddPasswordOptions(options, apply.passwords);
     options.push_back({"json", false, [&apply](const std::string&) { apply.json = true; }});
+    options.push_back(WaitOption(apply.wait_ms));
     const auto positional = ParseOptions(arguments, options, "apply");
     if (!positional)
         return HelpRequest{APPLY_HELP};

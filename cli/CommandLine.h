@@ -29,6 +29,10 @@ struct PasswordOptions {
     bool from_stdin = false;
 };
 
+// How long configure and apply look for a card that has not answered since its command: long
+// enough for a card that restarts to take new settings, DHCP included.
+inline constexpr int DEFAULT_WAIT_MS = 30000;
+
 struct ConfigureOptions {
     ScanSettings scan;
     std::string mac;
@@ -42,6 +46,7 @@ struct ConfigureOptions {
     bool new_password = false;
     PasswordOptions passwords;
     bool verify = true;
+    int wait_ms = DEFAULT_WAIT_MS; // 0: the check is one scan
 };
 
 struct ExportOptions {
@@ -68,6 +73,7 @@ struct ApplyOptions {
     bool dry_run = false;
     PasswordOptions passwords;
     bool json = false;
+    int wait_ms = DEFAULT_WAIT_MS; // 0: the check is one scan
 };
 
 struct DecodeOptions {

@@ -3,10 +3,10 @@
 #include "CardLookup.h"
 #include "CardPasswords.h"
 #include "ConfigureCommand.h"
-#include "ConfigureCycle.h"
 #include "ConfigureSettings.h"
 #include "Constants.h"
 #include "DisplayText.h"
+#include "FirstAnswers.h"
 #include "InterfaceSelection.h"
 #include "ReportedScan.h"
 #include "Text.h"
@@ -32,19 +32,20 @@ void TakePasswords(const ConfigureOptions& options, const ScannedCard& card,
 
 ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterface>& locals,
                   const ScanResult& before, const Anybus& sent, Environment& environment) {
-    environment.pause(SETTLE_PAUSE_MS);
     environment.err << "Checking: scanning again\n";
-    const ScanResult result = RunReportedScan(locals, options.scan, environment, nullptr, &before);
-    const ScannedCard* card = FindCard(result, sent.mac);
-    if (card == nullptr) {
-        if (!result.failures.empty()) {
+    const FirstAnswers answers =
+        AwaitFirstAnswers({sent.mac}, locals, options.scan, options.wait_ms, before, environment);
+    const std::optional<ScannedCard>& card = answers.cards.front();
+    if (!card) {
+        if (!answers.last_scan_whole) {
             environment.err << "norvane-cli: the check could not scan every address\n";
             return ExitStatus::Failure;
         }
         environment.out << "no answer\n";
         environment.err << "The card " << EscapeForDisplay(sent.mac)
-                        << " no longer answers a scan: it may be restarting, or no longer be "
-                           "on these networks\n";
+                        << " no longer answers a scan (--wait-ms " << options.wait_ms
+                        << "): it may still be restarting (a longer --wait-ms gives it more "
+                           "time), or no longer be on these networks\n";
         return ExitStatus::NoAnswer;
     }
     if (sent.dhcp == u"ON")

@@ -4,6 +4,7 @@
 #include "Network.h"
 #include "PasswordSource.h"
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -20,6 +21,8 @@ struct Environment {
     std::function<std::vector<InterfaceAddress>()> read_interfaces;
     EndpointFactory create_endpoint;
     std::function<void(int ms)> pause;
+    // The clock that pause moves on: what a wait measures itself by.
+    std::function<std::chrono::steady_clock::time_point()> now;
     // A terminal prompt, or standard input's lines when from_stdin.
     std::function<std::unique_ptr<PasswordSource>(bool from_stdin)> open_passwords;
     std::istream& in;

@@ -22,4 +22,12 @@ ScanResult RunReportedScan(const std::vector<LocalInterface>& locals, const Scan
     return result;
 }
 
+ScanResult RunQuietScan(const std::vector<LocalInterface>& locals, const ScanSettings& settings,
+                        Environment& environment) {
+    ScanResult result = ScanAll(locals, environment.create_endpoint, settings.timeout_ms);
+    result.own = OwnAddresses(environment);
+    ReportScanProblems(environment.err, result, settings.verbose);
+    return result;
+}
+
 } // namespace norvane::cli

@@ -16,4 +16,9 @@ ScanResult RunReportedScan(const std::vector<LocalInterface>& locals, const Scan
                            const std::function<void(const ScanResult&)>& show = nullptr,
                            const ScanResult* before = nullptr);
 
+// A scan that reports only its problems (ReportScanProblems): for scans repeated while cards are
+// awaited, whose summaries would bury what matters.
+ScanResult RunQuietScan(const std::vector<LocalInterface>& locals, const ScanSettings& settings,
+                        Environment& environment);
+
 } // namespace norvane::cli

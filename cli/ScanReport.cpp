@@ -117,8 +117,7 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
 
 } // namespace
 
-void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
-                int timeout_ms, bool verbose, const ScanResult* before) {
+void ReportScanProblems(std::ostream& err, const ScanResult& result, bool verbose) {
     for (const AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
@@ -127,6 +126,11 @@ void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::millis
     if (verbose)
         for (const Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
+}
+
+void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
+                int timeout_ms, bool verbose, const ScanResult* before) {
+    ReportScanProblems(err, result, verbose);
     ReportOutsideSubnet(err, result, before);
     for (const AddressConflict& conflict : FindAddressConflicts(result))
         err << "address conflict: " << DescribeConflict(conflict) << '\n';
@@ -139,7 +143,8 @@ void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::millis
         << Count(result.duplicates, "duplicate", "duplicates") << ", " << result.rejected.size()
         << " rejected" << (verbose || result.rejected.empty() ? "" : " (--verbose shows them)")
         << '\n';
-    if (result.cards.empty())
+    // A check that finds none of the cards just heard is about those cards, not the network.
+    if (result.cards.empty() && (before == nullptr || before->cards.empty()))
         AdviseNothingFound(err, result, timeout_ms);
 }
 

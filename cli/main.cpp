@@ -4,6 +4,7 @@
 #include "StdinPasswordSource.h"
 #include "TerminalPasswordSource.h"
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         ReadInterfaceAddresses,
         SystemNetwork().create_endpoint,
         Pause,
+        std::chrono::steady_clock::now,
         [](bool from_stdin) -> std::unique_ptr<PasswordSource> {
             if (from_stdin)
                 return std::make_unique<StdinPasswordSource>(std::cin);

@@ -178,6 +178,82 @@ TEST_F(ApplyTest, EachCardsResultAndTheExitStatusFollowTheVerifyingScan) {
     }
 }
 
+TEST_F(ApplyTest, EachCardIsJudgedOnItsFirstAnswerAndOnlyTheSilentOnesAreScannedFor) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        ExitStatus status;
+        std::string out;
+        std::vector<int> pauses;
+    };
+    const Case cases[] = {
+        {"with the default wait, the restarting card is applied",
+         {},
+         ExitStatus::NotApplied,
+         "02-00-00-00-00-01  applied\n02-00-00-00-00-02  applied\n"
+         "02-00-00-00-00-03  still different\n  hostname: sent line-3, card reports cardsim\n",
+         {1000, 1000, 1000}},
+        {"with --wait-ms 0, one scan, and the restarting card is gone",
+         {"--wait-ms", "0"},
+         ExitStatus::NoAnswer,
+         "02-00-00-00-00-01  gone\n02-00-00-00-00-02  applied\n"
+         "02-00-00-00-00-03  still different\n  hostname: sent line-3, card reports cardsim\n",
+         {1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLan();
+        // 01 restarts for 3 s; 02 answers the first check, then leaves the network; 03 refuses.
+        h.lan.Card(u"02-00-00-00-00-01").restart_ms = std::chrono::milliseconds(3000);
+        h.lan.Card(u"02-00-00-00-00-02").leaves_at = std::chrono::milliseconds(1500);
+        h.lan.Card(u"02-00-00-00-00-03").ignores_commands = true;
+        std::vector<std::string> arguments = {"apply", Plan("02-00-00-00-00-01,192.0.2.21,\n"
+                                                            "02-00-00-00-00-02,192.0.2.22,\n"
+                                                            "02-00-00-00-00-03,,line-3\n")};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = h.Run(arguments);
+
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(h.pauses, c.pauses);
+        EXPECT_EQ(h.lan.Commands().size(), 3u) << "each card one command, however long the wait";
+        std::string progress;
+        for (std::size_t at = run.err.find("Not answered"); at != std::string::npos;
+             at = run.err.find("Not answered", at + 1))
+            progress += run.err.substr(at, run.err.find('\n', at) + 1 - at);
+        EXPECT_EQ(progress, c.pauses.size() == 1
+                                ? ""
+                                : "Not answered since the command: 02-00-00-00-00-01; scanning "
+                                  "again (29.0 s left)\n"
+                                  "Not answered since the command: 02-00-00-00-00-01; scanning "
+                                  "again (28.0 s left)\n");
+    }
+}
+
+TEST_F(ApplyTest, AWaitForManyCardsNamesAFewOnEachLine) {
+    h.Reset();
+    h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
+    std::string rows;
+    for (int k = 10; k < 22; ++k) {
+        const std::string mac = "02-00-00-00-01-" + std::to_string(k);
+        h.lan.cards.push_back(SimulatorCard(mac, "192.0.2." + std::to_string(k), "192.0.2.1"));
+        h.lan.cards.back().restart_ms = std::chrono::milliseconds(2000);
+        rows += mac + ",,line-" + std::to_string(k) + "\n";
+    }
+    const CliRun run = h.Run({"apply", Plan(rows)});
+
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    const std::string first_eight = "02-00-00-00-01-10, 02-00-00-00-01-11, 02-00-00-00-01-12, "
+                                    "02-00-00-00-01-13, 02-00-00-00-01-14, 02-00-00-00-01-15, "
+                                    "02-00-00-00-01-16, 02-00-00-00-01-17 and 4 more";
+    EXPECT_NE(run.err.find("\nNot answered since the command: " + first_eight +
+                           "; scanning again (29.0 s left)\n"
+                           "Answered 2.0 s after the command: " +
+                           first_eight + "\nApplied the plan: applied 12\n"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST_F(ApplyTest, TheSummarySaysWhatEachResultThatIsNotSuccessMeans) {
     struct Case {
         const char* name;
@@ -201,8 +277,8 @@ TEST_F(ApplyTest, TheSummarySaysWhatEachResultThatIsNotSuccessMeans) {
          "The plan was not wholly applied: not sent 1, gone 1\n",
          {"  not sent: this computer could not send the card its command (the reason is on its "
           "line): the card was left as it was\n",
-          "  gone: the card no longer answers a scan: it may be restarting, or no longer be on "
-          "these networks\n"}},
+          "  gone: the card no longer answers a scan: it may still be restarting (a longer "
+          "--wait-ms gives it more time), or no longer be on these networks\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,6 +34,11 @@ TEST(CommandLineTest, ConventionalFormsAreAccepted) {
         Parse({"configure", "02-00-00-00-00-01", "--new-password", "--password-file", "keys"}));
     EXPECT_EQ(from_file.passwords.file, "keys");
     EXPECT_TRUE(from_file.new_password) << "a new password is a setting to change";
+    EXPECT_EQ(from_file.wait_ms, DEFAULT_WAIT_MS);
+    EXPECT_EQ(
+        std::get<ConfigureOptions>(Parse({"configure", "A", "--dhcp=on", "--wait-ms=0"})).wait_ms,
+        0)
+        << "0: one scan";
     EXPECT_EQ(std::get<ScanOptions>(Parse({"scan", "--csv"})).format, OutputFormat::Csv);
     EXPECT_EQ(std::get<ScanOptions>(Parse({"scan"})).scan.timeout_ms, 1000);
     EXPECT_EQ(std::get<DecodeOptions>(Parse({"decode", "-"})).file, std::nullopt);
@@ -89,6 +94,11 @@ TEST(CommandLineTest, BadUsageIsRefusedWithAReason) {
          "--timeout-ms is given twice"},
         {{"configure", "A", "--dhcp=on", "--password-file", "k", "--password-stdin"},
          "configure: --password-file and --password-stdin cannot be combined"},
+        {{"configure", "A", "--dhcp=on", "--wait-ms", "-1"}, "not a number from 0 to 600000"},
+        {{"configure", "A", "--dhcp=on", "--wait-ms", "600001"}, "not a number from 0 to 600000"},
+        {{"configure", "A", "--dhcp=on", "--no-verify", "--wait-ms", "0"},
+         "configure: --wait-ms and --no-verify cannot be combined"},
+        {{"scan", "--wait-ms", "0"}, "scan: unknown option '--wait-ms'"},
         {{"scan", "--json", "--json"}, "scan: --json is given twice"},
         {{"plan", "--range", "192.0.2.1", "--range", "192.0.2.9"}, "--range is given twice"},
         {{"decode", "a", "b"}, "unexpected argument 'b'"},

@@ -124,6 +124,96 @@ TEST_F(ConfigureTest, NoVerifyNeitherWaitsNorScansAgain) {
     EXPECT_EQ(h.lan.Scans(), 2u);
 }
 
+TEST_F(ConfigureTest, ACardThatRestartsIsScannedForUntilItAnswersOrTheWaitEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(ConfigureTest&)> arrange;
+        std::vector<std::string> options;
+        ExitStatus status;
+        std::string out;
+        std::vector<int> pauses; // one before each check scan
+        std::vector<std::string> messages;
+    };
+    const auto restarts = [](int ms) {
+        return [ms](ConfigureTest& t) {
+            t.Fake(OPEN_CARD).restart_ms = std::chrono::milliseconds(ms);
+        };
+    };
+    const Case cases[] = {
+        {"a card that restarts for 2 s is applied with the default wait",
+         restarts(2000),
+         {},
+         ExitStatus::Success,
+         "applied\n",
+         {1000, 1000},
+         {"Not answered since the command: 02-00-00-00-00-01; scanning again (29.0 s left)\n",
+          "Answered 2.0 s after the command: 02-00-00-00-00-01\n"}},
+        {"with --wait-ms 0 the check is one scan, and that card is gone",
+         restarts(2000),
+         {"--wait-ms", "0"},
+         ExitStatus::NoAnswer,
+         "no answer\n",
+         {1000},
+         {"The card 02-00-00-00-00-01 no longer answers a scan (--wait-ms 0): it may still be "
+          "restarting (a longer --wait-ms gives it more time)"}},
+        {"a card that answers the first check costs no further scan",
+         [](ConfigureTest&) {},
+         {},
+         ExitStatus::Success,
+         "applied\n",
+         {1000},
+         {}},
+        {"a restart longer than the wait is gone when the wait ends",
+         restarts(10000),
+         {"--wait-ms", "3000"},
+         ExitStatus::NoAnswer,
+         "no answer\n",
+         {1000, 1000, 1000},
+         {"; scanning again (2.0 s left)\n", "; scanning again (1.0 s left)\n",
+          "no longer answers a scan (--wait-ms 3000)"}},
+        {"a silent card is not called gone when the last scan missed an address",
+         [](ConfigureTest& t) {
+             t.Fake(OPEN_CARD).falls_silent_after_command = true;
+             t.h.lan.failing = {"198.51.100.10"};
+         },
+         {"--wait-ms", "2000"},
+         ExitStatus::Failure,
+         "",
+         {1000, 1000},
+         {"norvane-cli: the check could not scan every address\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange(*this);
+        std::vector<std::string> arguments = {"configure", OPEN_CARD, "--ip", "192.0.2.30"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = h.Run(arguments);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(h.pauses, c.pauses);
+        EXPECT_EQ(h.lan.CommandsTo(DecodeWireText(OPEN_CARD)), 1);
+        for (const std::string& message : c.messages)
+            EXPECT_NE(run.err.find(message), std::string::npos) << message << "\n" << run.err;
+        const std::size_t progress = c.pauses.size() - 1;
+        std::size_t lines = 0;
+        for (auto at = run.err.find("Not answered since"); at != std::string::npos;
+             at = run.err.find("Not answered since", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, progress) << "one line before each scan again";
+    }
+}
+
+TEST_F(ConfigureTest, ACheckThatHearsNoCardGivesNoAdviceAboutTheNetwork) {
+    h.lan.cards.pop_back();
+    Fake(OPEN_CARD).restart_ms = std::chrono::milliseconds(2000);
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--hostname", "h2"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.err.find("No card answered"), std::string::npos)
+        << "the card was heard a moment ago: cables and firewalls are not the question\n"
+        << run.err;
+}
+
 TEST_F(ConfigureTest, RefusalsSendNoCommand) {
     struct Case {
         const char* name;

@@ -12,6 +12,7 @@
 #include "WireEncoding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -24,7 +25,9 @@ namespace norvane::cli::testing {
 
 // A simulated card on the fake network: the simulator's own card, which reads a configure
 // command as strictly as the simulator does, and the local addresses whose broadcasts reach it.
-// A card that falls silent after a command takes no further command and answers no scan.
+// A card that falls silent after a command takes no further command and answers no scan; so
+// does one that restarts, for restart_ms of the fake clock after it applies a command, and one
+// that has left the network at leaves_at.
 struct FakeCard {
     std::vector<std::string> segments;
     cardsim::Card settings{.protocol_version = u"1",
@@ -41,9 +44,13 @@ struct FakeCard {
                            .password = u""};
     bool ignores_commands = false;
     bool falls_silent_after_command = false;
+    std::chrono::milliseconds restart_ms{0};
+    std::chrono::milliseconds silent_until{0};
+    std::chrono::milliseconds leaves_at = std::chrono::milliseconds::max();
 
-    bool ReachedFrom(const std::string& address) const {
-        return std::find(segments.begin(), segments.end(), address) != segments.end();
+    bool ReachedFrom(const std::string& address, std::chrono::milliseconds now) const {
+        return now >= silent_until && now < leaves_at &&
+               std::find(segments.begin(), segments.end(), address) != segments.end();
     }
 };
 
@@ -64,8 +71,9 @@ struct SentDatagram {
     std::string text;
 };
 
-// Local addresses with their masks, the cards on their segments, and every datagram sent.
-// Endpoints run on the scan's threads, so everything goes through one lock.
+// Local addresses with their masks, the cards on their segments, every datagram sent, and a
+// clock that only the program's pauses move. Endpoints run on the scan's threads, so everything
+// goes through one lock.
 class FakeLan {
 public:
     std::vector<LocalInterface> locals; // the scan list
@@ -115,6 +123,15 @@ public:
 
     std::unique_ptr<UdpEndpoint> CreateEndpoint() { return std::make_unique<Endpoint>(*this); }
 
+    std::chrono::milliseconds Now() {
+        const std::lock_guard lock(mutex_);
+        return now_;
+    }
+    void Advance(int ms) {
+        const std::lock_guard lock(mutex_);
+        now_ += std::chrono::milliseconds(ms);
+    }
+
     void Reset() {
         const std::lock_guard lock(mutex_);
         locals.clear();
@@ -127,6 +144,7 @@ public:
         sent_.clear();
         arrived_.clear();
         timeouts_.clear();
+        now_ = {};
     }
 
 private:
@@ -151,7 +169,7 @@ private:
             // What reaches a card is the wire's bytes, decoded as the card reads them.
             if (DecodeWireText(narrow) == SCAN_REQUEST) {
                 for (const FakeCard& card : lan_.cards)
-                    if (card.ReachedFrom(address_))
+                    if (card.ReachedFrom(address_, lan_.now_))
                         queue_.push_back({EncodeWire(cardsim::BuildScanReply(card.settings)),
                                           EncodeWireText(card.settings.ip)});
                 for (const auto& datagram : lan_.extra[address_])
@@ -191,13 +209,15 @@ private:
             return;
         }
         for (FakeCard& card : cards) {
-            if (!card.ReachedFrom(from) || request->mac != card.settings.mac)
+            if (!card.ReachedFrom(from, now_) || request->mac != card.settings.mac)
                 continue;
             ++arrived_[card.settings.mac];
-            if (card.falls_silent_after_command)
+            if (card.falls_silent_after_command) {
                 card.segments.clear();
-            else if (!card.ignores_commands)
-                cardsim::ApplyConfigure(card.settings, *request);
+            } else if (!card.ignores_commands && cardsim::ApplyConfigure(card.settings, *request) ==
+                                                     cardsim::ConfigureOutcome::Applied) {
+                card.silent_until = now_ + card.restart_ms;
+            }
         }
     }
 
@@ -205,6 +225,7 @@ private:
     std::vector<SentDatagram> sent_;
     std::map<std::u16string, int> arrived_;
     std::vector<int> timeouts_;
+    std::chrono::milliseconds now_{0};
 };
 
 struct CliRun {
@@ -252,7 +273,11 @@ public:
                 return all;
             },
             [this] { return lan.CreateEndpoint(); },
-            [this](int ms) { pauses.push_back(ms); },
+            [this](int ms) {
+                pauses.push_back(ms);
+                lan.Advance(ms);
+            },
+            [this] { return std::chrono::steady_clock::time_point(lan.Now()); },
             [this, &in](bool from_stdin) -> std::unique_ptr<PasswordSource> {
                 if (from_stdin)
                     return std::make_unique<StdinPasswordSource>(in);

@@ -28,12 +28,14 @@ TEST(PlanCommandLineTest, ReadsTheOptionsOfExportPlanAndApply) {
               0u)
         << "no LAST: up to the end of the subnet";
 
-    const auto apply = std::get<ApplyOptions>(ParseCommandLine(std::vector<std::string>{
-        "apply", "plan.csv", "--dry-run", "--password-file", "keys", "--json"}));
+    const auto apply = std::get<ApplyOptions>(ParseCommandLine(
+        std::vector<std::string>{"apply", "plan.csv", "--dry-run", "--password-file", "keys",
+                                 "--json", "--wait-ms", "500"}));
     EXPECT_EQ(apply.plan, "plan.csv");
     EXPECT_TRUE(apply.dry_run);
     EXPECT_EQ(apply.passwords.file, "keys");
     EXPECT_TRUE(apply.json);
+    EXPECT_EQ(apply.wait_ms, 500);
 }
 
 TEST(PlanCommandLineTest, RefusesWhatCannotWork) {

@@ -148,8 +148,9 @@ expect_count "$WORK/s1lock.log" "^configure mac=02-00-00-00-01-11 outcome=wrong-
 watcher=$!
 printf '%s\n' "$P2" >"$WORK/gone.in"
 printf 'mac,hostname\n%s,last-words\n02-00-00-00-02-01,still-here\n' "$GONE" >"$WORK/gone.csv"
-cli gone 4 apply "$WORK/gone.csv" --password-stdin
+cli gone 4 apply "$WORK/gone.csv" --password-stdin --wait-ms 4000
 wait "$watcher"
+expect_contains "$WORK/gone.err" "Not answered since the command: $GONE; scanning again"
 expect_line "$WORK/gone.out" "$GONE  gone"
 expect_line "$WORK/gone.out" "02-00-00-00-02-01  applied"
 expect_contains "$WORK/gone.err" "gone: the card no longer answers a scan"

@@ -77,13 +77,14 @@ for name in wrong right; do
     expect_absent "$WORK/$name.err" "a55-word"
 done
 
-# A card that stops answering once it has the command.
+# A card that stops answering once it has the command: scanned for until the wait ends.
 (
     wait_for_line "$WORK/a.log" 'data="Configure: .*HN = gone;'
     kill -TERM "${CARD_PIDS[a]}"
 ) &
 watcher=$!
-configure gone 4 "$A" --hostname gone
+configure gone 4 "$A" --hostname gone --wait-ms 4000
 expect_line "$WORK/gone.out" "no answer"
-expect_contains "$WORK/gone.err" "no longer answers"
+expect_contains "$WORK/gone.err" "Not answered since the command: $A; scanning again"
+expect_contains "$WORK/gone.err" "no longer answers a scan (--wait-ms 4000)"
 wait "$watcher"
