@@ -26,7 +26,7 @@ ScanResult RunQuietScan(const std::vector<LocalInterface>& locals, const ScanSet
                         Environment& environment) {
     ScanResult result = ScanAll(locals, environment.create_endpoint, settings.timeout_ms);
     result.own = OwnAddresses(environment);
-    ReportScanProblems(environment.err, result, settings.verbose);
+    ReportScanProblems(environment.err, result, settings.timeout_ms, settings.verbose);
     return result;
 }
 

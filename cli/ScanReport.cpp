@@ -117,7 +117,7 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
 
 } // namespace
 
-void ReportScanProblems(std::ostream& err, const ScanResult& result, bool verbose) {
+void ReportScanProblems(std::ostream& err, const ScanResult& result, int timeout_ms, bool verbose) {
     for (const AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
@@ -130,7 +130,7 @@ void ReportScanProblems(std::ostream& err, const ScanResult& result, bool verbos
 
 void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
                 int timeout_ms, bool verbose, const ScanResult* before) {
-    ReportScanProblems(err, result, verbose);
+    ReportScanProblems(err, result, timeout_ms, verbose);
     ReportOutsideSubnet(err, result, before);
     for (const AddressConflict& conflict : FindAddressConflicts(result))
         err << "address conflict: " << DescribeConflict(conflict) << '\n';
