@@ -58,8 +58,12 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
                 break;
             }
             Datagram datagram = endpoint->ReceiveBuffer(buffer, wait_ms);
-            if (datagram.outcome == ReceiveOutcome::TimedOut)
+            if (datagram.outcome == ReceiveOutcome::TimedOut) {
+                // A wait shorter than the silence was cut by the limit: the last datagram came
+                // less than a silence before it, and the collection ends there all the same.
+                overrun.time_limit = wait_ms < timeout_ms;
                 break;
+            }
             if (received.size() == KEPT_DATAGRAMS_PER_ADDRESS) {
                 ++overrun.not_kept;
                 continue;

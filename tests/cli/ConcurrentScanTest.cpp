@@ -321,6 +321,8 @@ TEST(CollectFromAllTest, AnAddressesCollectionEndsAtItsLimitAndKeepsAtMostItsCap
         {"silence within the limit ends it as ever", 5, microseconds(900'000), 5, std::nullopt},
         {"one every 500 ms is cut after ten silences", 1000, microseconds(500'000), 20,
          CollectionOverrun{0, true, 0}},
+        {"one every 300 ms is cut while it waits on the limit", 1000, microseconds(300'000), 33,
+         CollectionOverrun{0, true, 0}},
         {"a quick flood past the cap is counted", CAP + 3, microseconds(0), CAP,
          CollectionOverrun{0, false, 3}},
         {"a flood that lasts meets both", 100'000, microseconds(1000), CAP,
