@@ -1,0 +1,227 @@
+#include "ConfigForm.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+Anybus Card() {
+    Anybus card;
+    card.reply = u"Protocol version = 1.1;MAC = 00-30-11-0A-3F-C2";
+    card.protocol_version = u"1.1";
+    card.fb_type = u"PROFINET IO";
+    card.module_version = u"2.04";
+    card.mac = u"00-30-11-0A-3F-C2";
+    card.ip = u"192.168.0.50";
+    card.old_ip = u"192.168.0.7";
+    card.sn = u"255.255.255.0";
+    card.gw = u"192.168.0.1";
+    card.dhcp = u"OFF";
+    card.pswd = u"ON";
+    card.hn = u"press-line-3";
+    card.dns1 = u"192.168.0.1";
+    card.dns2 = u"N/A";
+    card.new_password = u"previous";
+    return card;
+}
+
+std::string Name(AddressEntry entry) {
+    static const std::map<AddressEntry, std::string> names = {
+        {AddressEntry::IP, "IP"},     {AddressEntry::SN, "SN"},     {AddressEntry::GW, "GW"},
+        {AddressEntry::DNS1, "DNS1"}, {AddressEntry::DNS2, "DNS2"},
+    };
+    return names.at(entry);
+}
+
+std::string Narrow(const std::u16string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The dialog's controls as plain values; every call is logged in order.
+class FakeControls : public ConfigFormControls {
+public:
+    void SetMacCaption(const std::u16string& mac) override { log.push_back("mac " + Narrow(mac)); }
+    void SetAddress(AddressEntry entry, const std::u16string& text) override {
+        addresses[entry] = text;
+        log.push_back("set " + Name(entry) + " " + Narrow(text));
+    }
+    std::u16string Address(AddressEntry entry) override {
+        log.push_back("read " + Name(entry));
+        return addresses[entry];
+    }
+    void SetDhcpOn(bool on) override {
+        dhcp_on = on;
+        log.push_back(on ? "dhcp on" : "dhcp off");
+    }
+    bool DhcpOn() const override {
+        log.push_back("read dhcp");
+        return dhcp_on;
+    }
+    void SetPasswordEnabled(bool enabled) override {
+        password_enabled = enabled;
+        log.push_back(enabled ? "password enabled" : "password disabled");
+    }
+    std::u16string Password() const override {
+        log.push_back("read password");
+        return password;
+    }
+    void SetHostName(const std::u16string& text) override {
+        host_name = text;
+        log.push_back("set host name " + Narrow(text));
+    }
+    std::u16string HostName() const override {
+        log.push_back("read host name");
+        return host_name;
+    }
+    bool ChangePasswordChecked() const override {
+        log.push_back("read change password");
+        return change_password;
+    }
+    void SetNewPasswordEnabled(bool enabled) override {
+        new_password_enabled = enabled;
+        log.push_back(enabled ? "new password enabled" : "new password disabled");
+    }
+    std::u16string NewPassword() const override {
+        log.push_back("read new password");
+        return new_password;
+    }
+    void EndDialog(int code) override {
+        result = code;
+        log.push_back("end " + std::to_string(code));
+    }
+
+    mutable std::vector<std::string> log;
+    std::map<AddressEntry, std::u16string> addresses;
+    bool dhcp_on = false;
+    bool password_enabled = true;
+    std::u16string password;
+    std::u16string host_name;
+    bool change_password = false;
+    bool new_password_enabled = false;
+    std::u16string new_password;
+    int result = 0;
+};
+
+TEST(ConfigFormTest, FillsTheControlsInTheFormsOrder) {
+    Anybus card = Card();
+    FakeControls controls;
+    ConfigForm(controls, card).Fill();
+    EXPECT_EQ(controls.log,
+              (std::vector<std::string>{"mac 00-30-11-0A-3F-C2", "set IP 192.168.0.50",
+                                        "set SN 255.255.255.0", "set GW 192.168.0.1", "dhcp off",
+                                        "set host name press-line-3", "set DNS1 192.168.0.1",
+                                        "set DNS2 N/A"}));
+    EXPECT_EQ(card, Card());
+}
+
+TEST(ConfigFormTest, DhcpIsOnOnlyForExactlyOn) {
+    const std::vector<std::pair<std::u16string, bool>> cases = {
+        {u"ON", true},   {u"On", false}, {u"on", false},  {u"OFF", false},
+        {u"N/A", false}, {u"", false},   {u" ON", false},
+    };
+    for (const auto& [dhcp, on] : cases) {
+        SCOPED_TRACE(Narrow(dhcp));
+        Anybus card = Card();
+        card.dhcp = dhcp;
+        FakeControls controls;
+        controls.dhcp_on = !on;
+        ConfigForm(controls, card).Fill();
+        EXPECT_EQ(controls.dhcp_on, on);
+    }
+}
+
+TEST(ConfigFormTest, PasswordEntryIsDisabledOnlyForExactlyOff) {
+    const std::vector<std::pair<std::u16string, bool>> cases = {
+        {u"OFF", false}, {u"off", true}, {u"ON", true}, {u"N/A", true}, {u"", true},
+    };
+    for (const auto& [pswd, enabled] : cases) {
+        SCOPED_TRACE(Narrow(pswd));
+        Anybus card = Card();
+        card.pswd = pswd;
+        FakeControls controls;
+        ConfigForm(controls, card).Fill();
+        EXPECT_EQ(controls.password_enabled, enabled);
+    }
+}
+
+TEST(ConfigFormTest, SetWritesEveryValueBackInOrderAndEndsWithOk) {
+    Anybus card = Card();
+    FakeControls controls;
+    ConfigForm form(controls, card);
+    form.Fill();
+    controls.log.clear();
+    controls.addresses[AddressEntry::IP] = u"192.168.0.60";
+    controls.addresses[AddressEntry::DNS2] = u"";
+    controls.dhcp_on = true;
+    controls.password = u"secret";
+    controls.host_name = u"";
+    form.OK_BClick();
+
+    EXPECT_EQ(controls.log,
+              (std::vector<std::string>{"read IP", "read SN", "read GW", "read dhcp",
+                                        "read password", "read host name", "read DNS1", "read DNS2",
+                                        "read change password", "end 1"}));
+    Anybus expected = Card();
+    expected.old_ip = u"192.168.0.50";
+    expected.ip = u"192.168.0.60";
+    expected.dhcp = u"ON";
+    expected.pswd = u"secret";
+    expected.hn = u"";
+    expected.dns2 = u"";
+    EXPECT_EQ(card, expected);
+}
+
+TEST(ConfigFormTest, NewPasswordIsTakenOnlyWhileChecked) {
+    struct Case {
+        const char* name;
+        bool checked;
+        std::u16string typed;
+        std::u16string stored;
+    };
+    const Case cases[] = {
+        {"checked takes the typed password", true, u"n3w", u"n3w"},
+        {"checked and empty stores the empty text", true, u"", u""},
+        {"unchecked keeps the record's", false, u"typed", u"previous"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Anybus card = Card();
+        card.change_password = !row.checked;
+        FakeControls controls;
+        ConfigForm form(controls, card);
+        form.Fill();
+        controls.change_password = row.checked;
+        controls.new_password = row.typed;
+        form.OK_BClick();
+        EXPECT_EQ(card.change_password, row.checked);
+        EXPECT_EQ(card.new_password, row.stored);
+    }
+}
+
+TEST(ConfigFormTest, CancelWritesNothing) {
+    Anybus card = Card();
+    FakeControls controls;
+    ConfigForm form(controls, card);
+    form.Fill();
+    controls.addresses[AddressEntry::IP] = u"10.0.0.1";
+    form.Cancel_BClick();
+    EXPECT_EQ(controls.result, RESULT_CANCEL);
+    EXPECT_EQ(card, Card());
+}
+
+TEST(ConfigFormTest, ChangePasswordEnablesTheNewPasswordWhileChecked) {
+    Anybus card = Card();
+    FakeControls controls;
+    ConfigForm form(controls, card);
+    for (const bool checked : {true, false, true}) {
+        controls.change_password = checked;
+        form.change_password_CBClick();
+        EXPECT_EQ(controls.new_password_enabled, checked);
+    }
+}
+
+} // namespace
+} // namespace norvane
