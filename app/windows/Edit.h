@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Window.h"
+
+namespace norvane::windows {
+
+class Edit : public Window {
+public:
+    using Window::Window;
+
+    // Shows every character as this one.
+    void SetPasswordChar(wchar_t mask) const { Send(EM_SETPASSWORDCHAR, mask); }
+    bool IsPassword() const { return Send(EM_GETPASSWORDCHAR) != 0; }
+};
+
+} // namespace norvane::windows
