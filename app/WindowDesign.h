@@ -33,6 +33,11 @@ struct Control {
     int tab_order;
 };
 
+// The frame that the outer size limits below were measured with: a sizeable window's at 96 dots
+// per inch, 8 pixels on each side and a 31-pixel top with the title bar. Where frames differ,
+// a window keeps the limits of its client area: the outer limits less this frame.
+inline constexpr Size SIZEABLE_FRAME = {16, 39};
+
 // Tahoma at 8 points: a character height of 11 pixels at 96 dots per inch, in every window.
 inline constexpr std::u16string_view FONT_FACE = u"Tahoma";
 inline constexpr int FONT_HEIGHT = 11;

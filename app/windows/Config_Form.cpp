@@ -25,11 +25,12 @@ enum ControlId {
     DHCP_ON,
     DHCP_OFF,
     CHANGE_PASSWORD,
-    LABEL,
+    GROUP,
 };
 
 // The system menu and the close box only; not sizeable.
-constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Without WS_CLIPCHILDREN: a group box is drawn on the background that the dialog paints.
+constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 // The masked fields show every character as this.
 constexpr wchar_t MASK = L'*';
@@ -46,9 +47,8 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     namespace dialog = design::config_dialog;
     // Not sizeable, so the outer size follows the client area; the limits keep it so.
     CreateForm(AOwner, CONFIG_CAPTION, DIALOG_STYLE, std::nullopt, dialog::CLIENT);
-    const auto label = [this](const design::Control& design, design::Rect place, DWORD style) {
-        return AddControl(WC_STATICW, design.caption, WS_VISIBLE | SS_NOPREFIX | style, 0, place,
-                          LABEL);
+    const auto label = [this](const design::Control& design, design::Rect place) {
+        return AddLabel(design.caption, 0, place);
     };
     const auto on_group = [](const design::Control& design) {
         return On(dialog::GroupBox1, design.place);
@@ -58,17 +58,17 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     };
 
     // Created in the tab order, the labels and group boxes among them taking no focus.
-    label(dialog::Label9, dialog::Label9.place, 0);
-    mac_Edit.Attach(label(dialog::mac_Edit, dialog::mac_Edit.place, 0));
+    label(dialog::Label9, dialog::Label9.place);
+    mac_Edit.Attach(label(dialog::mac_Edit, dialog::mac_Edit.place));
     OK_B.Attach(AddControl(WC_BUTTONW, dialog::OK_B.caption,
                            WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                            dialog::OK_B.place, SET));
     AddControl(WC_BUTTONW, dialog::GroupBox1.caption, WS_VISIBLE | BS_GROUPBOX, 0,
-               dialog::GroupBox1.place, LABEL);
+               dialog::GroupBox1.place, GROUP);
     for (const design::Control* text :
          {&dialog::Label1, &dialog::Label2, &dialog::Label3, &dialog::Label4, &dialog::Label5,
           &dialog::Label6, &dialog::Label7, &dialog::Label8})
-        label(*text, on_group(*text), 0);
+        label(*text, on_group(*text));
     SN_Edit = AddAddressEntry(dialog::SN_Edit, SN);
     GW_Edit = AddAddressEntry(dialog::GW_Edit, GW);
     DNS1_Edit = AddAddressEntry(dialog::DNS1_Edit, DNS1);
@@ -85,7 +85,7 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     // Disabled, an edit field is drawn on the button face.
     new_password_Edit.Enable(false);
     AddControl(WC_BUTTONW, dialog::GroupBox2.caption, WS_VISIBLE | BS_GROUPBOX, 0,
-               on_group(dialog::GroupBox2), LABEL);
+               on_group(dialog::GroupBox2), GROUP);
     DHCP_ON_RB.Attach(AddControl(WC_BUTTONW, dialog::DHCP_ON_RB.caption,
                                  WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0,
                                  on_dhcp(dialog::DHCP_ON_RB), DHCP_ON));
@@ -115,8 +115,11 @@ TConfigF::~TConfigF() {
 
 std::unique_ptr<TIPAddressControl> TConfigF::AddAddressEntry(const design::Control& design,
                                                              int id) {
-    auto entry = std::make_unique<TIPAddressControl>(Handle(), id, WS_VISIBLE | WS_TABSTOP);
-    Adopt(entry->Handle(), On(design::config_dialog::GroupBox1, design.place));
+    const design::Rect place = On(design::config_dialog::GroupBox1, design.place);
+    const RECT scaled = {S(place.left), S(place.top), S(place.left + place.width),
+                         S(place.top + place.height)};
+    auto entry = std::make_unique<TIPAddressControl>(Handle(), id, WS_VISIBLE | WS_TABSTOP, scaled);
+    Adopt(entry->Handle(), place);
     return entry;
 }
 
@@ -124,6 +127,7 @@ void TConfigF::OnDpiChanged() {
     const HFONT old = bold_;
     bold_ = CreateProgramFont(Dpi(), true);
     mac_Edit.SetFont(bold_);
+    FitLabels();
     if (old != nullptr)
         DeleteObject(old);
 }
@@ -171,6 +175,7 @@ TIPAddressControl& TConfigF::Entry(AddressEntry entry) {
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {
     mac_Edit.SetText(Wide(mac));
+    FitLabels();
 }
 
 void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {

@@ -4,7 +4,10 @@
 #include "ErrorBox.h"
 #include "MessageLoop.h"
 #include "Text.h"
+#include "Window.h"
 
+#include <algorithm>
+#include <commctrl.h>
 #include <stdexcept>
 
 namespace norvane::windows {
@@ -77,6 +80,34 @@ HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWO
     return control;
 }
 
+HWND Form::AddLabel(std::u16string_view text, DWORD style, design::Rect place) {
+    const HWND label = AddControl(WC_STATICW, text, WS_VISIBLE | SS_NOPREFIX | style, 0, place, -1);
+    controls_.back().fits_text = true;
+    FitLabels();
+    return label;
+}
+
+void Form::FitLabels() {
+    for (const Placed& placed : controls_) {
+        if (!placed.fits_text)
+            continue;
+        const std::wstring text = Window(placed.control).Text();
+        const HDC dc = GetDC(placed.control);
+        const HGDIOBJ old = SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(SendMessageW(placed.control, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(placed.control, dc);
+        RECT shown{};
+        GetWindowRect(placed.control, &shown);
+        MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&shown), 2);
+        const int width = std::max(S(placed.place.width), static_cast<int>(extent.cx));
+        const int height = std::max(S(placed.place.height), static_cast<int>(extent.cy));
+        MoveWindow(placed.control, shown.left, shown.top, width, height, TRUE);
+    }
+}
+
 void Form::Adopt(HWND control, design::Rect place) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     controls_.push_back({control, place});
@@ -124,11 +155,19 @@ void Form::SetFontOfControls() {
 LRESULT Form::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
     case WM_GETMINMAXINFO: {
+        // The designed limits of the client area, in this window's frame.
+        const auto outer = [this](design::Size limit) {
+            const SIZE size = OuterSize({limit.width - design::SIZEABLE_FRAME.width,
+                                         limit.height - design::SIZEABLE_FRAME.height},
+                                        static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)),
+                                        WS_EX_CONTROLPARENT, dpi_);
+            return POINT{size.cx, size.cy};
+        };
         auto* limits = reinterpret_cast<MINMAXINFO*>(l);
         if (min_outer_)
-            limits->ptMinTrackSize = {S(min_outer_->width), S(min_outer_->height)};
+            limits->ptMinTrackSize = outer(*min_outer_);
         if (max_outer_)
-            limits->ptMaxTrackSize = {S(max_outer_->width), S(max_outer_->height)};
+            limits->ptMaxTrackSize = outer(*max_outer_);
         return 0;
     }
     case WM_DPICHANGED: {

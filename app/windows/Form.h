@@ -40,8 +40,14 @@ protected:
     HWND AddControl(const wchar_t* window_class, std::u16string_view text, DWORD style,
                     DWORD extended_style, design::Rect place, int id);
 
+    // A label: like a control, but as wide as its text where the designed width is too narrow
+    // (the designed widths are one face's measure at 96 dpi; another face or DPI may need a
+    // pixel or two more). Its text is plain: "&" is no access key.
+    HWND AddLabel(std::u16string_view text, DWORD style, design::Rect place);
     // A child made elsewhere, placed and given the font like the form's own controls.
     void Adopt(HWND control, design::Rect place);
+    // Widens the labels whose text has changed to the text.
+    void FitLabels();
 
     int S(int pixels) const { return Scale(pixels, dpi_); }
     HFONT Font() const { return font_; }
@@ -56,6 +62,7 @@ protected:
     // After every size change, the controls' places kept.
     virtual void OnResize() {}
 
+    // Designed outer limits; held as the limits of the client area (see SIZEABLE_FRAME).
     std::optional<design::Size> min_outer_;
     std::optional<design::Size> max_outer_;
 
@@ -63,6 +70,7 @@ private:
     struct Placed {
         HWND control;
         design::Rect place;
+        bool fits_text = false;
     };
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-TIPAddressControl::TIPAddressControl(HWND parent, int id, DWORD style) {
-    entry_.Attach(CreateWindowExW(0, WC_IPADDRESSW, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
+TIPAddressControl::TIPAddressControl(HWND parent, int id, DWORD style, const RECT& place) {
+    entry_.Attach(CreateWindowExW(0, WC_IPADDRESSW, L"", WS_CHILD | style, place.left, place.top,
+                                  place.right - place.left, place.bottom - place.top, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleW(nullptr), nullptr));
     if (entry_.Handle() == nullptr)

@@ -16,8 +16,10 @@ public:
     using TRangeErrorEvent = std::function<void(
         TIPAddressControl* Sender, norvane::AddressRange& IPRange, int Value, int Field)>;
 
-    // The entry as a child of `parent` with the control identifier `id`, blank, its fields 0.
-    TIPAddressControl(HWND parent, int id, DWORD style);
+    // The entry as a child of `parent` with the control identifier `id`, blank, its fields 0,
+    // at `place` in the parent's client area. The system lays its boxes out when it is created
+    // and not again: it is made at its final size.
+    TIPAddressControl(HWND parent, int id, DWORD style, const RECT& place);
 
     HWND Handle() const { return entry_.Handle(); }
 

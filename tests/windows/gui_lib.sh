@@ -1,0 +1,153 @@
+# shellcheck shell=bash
+# Shared by the tests of norvane.exe, which run in the lab's pc namespace inside
+# scripts/winelab --gui: the program under Wine on a screen of the session's own, driven by real
+# input (xdotool) and read from outside (window_probe.exe) against simulated cards.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+: "${NORVANE_EXE:?}" "${WINDOW_PROBE_EXE:?}" "${DISPLAY:?run me through scripts/winelab --gui}"
+
+MAIN="Norvane version $PROJECT_VERSION"
+
+# A failure keeps a picture of the screen where GUI_FAILURE_SCREENSHOT names a file.
+fail() {
+    [[ -z ${GUI_FAILURE_SCREENSHOT:-} ]] || import -window root "$GUI_FAILURE_SCREENSHOT" || true
+    echo "FAIL: $*" >&2
+    exit 1
+}
+NORVANE_PID=
+
+# Starts norvane.exe; its exit status goes to $WORK/norvane.status. A computer without a web
+# browser: Wine's own, which hands a URL to the desktop, is switched off.
+start_norvane() {
+    (WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winebrowser.exe=d" "$WINE" "$NORVANE_EXE" >"$WORK/norvane.out" 2>&1
+        echo $? >"$WORK/norvane.status") &
+    NORVANE_PID=$!
+}
+
+# Ends norvane.exe if it still runs, by its process id.
+stop_norvane() {
+    [[ -n $NORVANE_PID ]] || return 0
+    if kill -0 "$NORVANE_PID" 2>/dev/null; then
+        "$WINE" taskkill /f /im norvane.exe >/dev/null 2>&1 || true
+    fi
+    wait "$NORVANE_PID" 2>/dev/null || true
+    NORVANE_PID=
+}
+trap 'stop_norvane; stop_cards' EXIT
+
+# dump TITLE NAME: the window as window_probe sees it, in $WORK/NAME.dump; waits up to 20 s for it.
+dump() {
+    "$WINE" "$WINDOW_PROBE_EXE" dump "$1" >"$WORK/$2.dump" 2>"$WORK/$2.dump.err" ||
+        fail "no window \"$1\": $(cat "$WORK/$2.dump.err")"$'\n'"$("$WINE" "$WINDOW_PROBE_EXE" windows)"
+}
+
+# gone TITLE: waits up to 20 s until no window has that title.
+gone() {
+    "$WINE" "$WINDOW_PROBE_EXE" gone "$1" || fail "the window \"$1\" is still open"
+}
+
+# at NAME LINE-START: the screen point of the control (or row) whose dump line starts so.
+at() {
+    local point
+    point=$(grep -F -- "$2" "$WORK/$1.dump" | head -1 | sed -E 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/')
+    [[ $point =~ ^-?[0-9]+\ -?[0-9]+$ ]] || fail "$1.dump has no $2"$'\n'"$(cat "$WORK/$1.dump")"
+    echo "$point"
+}
+
+# click NAME LINE-START [COUNT]: clicks the control's middle COUNT times (2: a double click).
+click() {
+    local x y
+    read -r x y < <(at "$1" "$2")
+    xdotool mousemove --sync "$x" "$y" click --repeat "${3:-1}" --delay 80 1
+}
+
+# click_nth NAME REGEX N: clicks the middle of the Nth control whose dump line matches REGEX.
+click_nth() {
+    local x y
+    read -r x y < <(grep -E -- "$2" "$WORK/$1.dump" | sed -n "$3p" |
+        sed -E 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/')
+    [[ -n ${y:-} ]] || fail "$1.dump has no control $3 matching $2"
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+
+# wait_for_file FILE: waits up to 10 s until FILE exists.
+wait_for_file() {
+    local tries
+    for ((tries = 0; tries < 200; tries++)); do
+        [[ -e $1 ]] && return 0
+        sleep 0.05
+    done
+    fail "$1 did not appear within 10 s"
+}
+
+# focus NAME TITLE: makes sure the window of that title has the keyboard (X's input focus). A
+# window manager may leave it where it was when a dialog appears; a user then clicks the
+# dialog's title bar, and so does this.
+focus() {
+    local tries left top width
+    for ((tries = 0; tries < 200; tries++)); do
+        [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$2" ]] && return 0
+        if ((tries % 40 == 20)); then
+            read -r width left top < <(sed -nE '1s/.* outer ([0-9]+) [0-9]+ at (-?[0-9]+) (-?[0-9]+) .*/\1 \2 \3/p' "$WORK/$1.dump")
+            xdotool mousemove --sync $((left + width / 2)) $((top + 8)) click 1
+        fi
+        sleep 0.05
+    done
+    fail "\"$2\" did not get the keyboard within 10 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
+}
+
+# type_address NAME N ADDRESS: types ADDRESS into the Nth address entry of the dump, field by
+# field as a user does: a click into the field, Home and Delete to empty it (a full field
+# takes no further digit), then the number.
+type_address() {
+    local line x y width part field=0
+    line=$(grep -E '^control SysIPAddress32 ' "$WORK/$1.dump" | sed -n "$2p")
+    [[ -n $line ]] || fail "$1.dump has no address entry $2"
+    read -r x y width < <(sed -E 's/.* at (-?[0-9]+) (-?[0-9]+) size ([0-9]+) .*/\1 \2 \3/' <<<"$line")
+    IFS=. read -ra parts <<<"$3"
+    for part in "${parts[@]}"; do
+        xdotool mousemove --sync $((x - width / 2 + width * (2 * field + 1) / 8)) "$y" click 1
+        keys Home Delete Delete Delete
+        type_text "$part"
+        ((++field))
+    done
+}
+
+# keys KEY...: key presses, as xdotool names them, to the window that has the focus.
+keys() {
+    xdotool key --delay 40 "$@"
+}
+
+# type_text TEXT: types TEXT into the control that has the focus.
+type_text() {
+    xdotool type --delay 40 -- "$1"
+}
+
+# until_dump TITLE NAME REGEX: dumps the window until a line matches REGEX, for up to 30 s.
+until_dump() {
+    local tries
+    for ((tries = 0; tries < 150; tries++)); do
+        dump "$1" "$2"
+        grep -Eq -- "$3" "$WORK/$2.dump" && return 0
+        sleep 0.2
+    done
+    fail "$2 never showed $3"$'\n'"$(cat "$WORK/$2.dump")"
+}
+
+# captions_fit NAME: no control of the dump has a caption wider or taller than itself.
+captions_fit() {
+    ! grep -q ' fits 0$' "$WORK/$1.dump" ||
+        fail "$1: cut captions:"$'\n'"$(grep ' fits 0$' "$WORK/$1.dump")"
+}
+
+# The program's exit status, once it has ended (up to 30 s).
+norvane_status() {
+    local tries
+    for ((tries = 0; tries < 300; tries++)); do
+        [[ -s $WORK/norvane.status ]] && break
+        sleep 0.1
+    done
+    [[ -s $WORK/norvane.status ]] || fail "norvane.exe did not end"
+    wait "$NORVANE_PID" 2>/dev/null || true
+    NORVANE_PID=
+    cat "$WORK/norvane.status"
+}
