@@ -9,9 +9,15 @@ TIPAddressControl::TIPAddressControl(HWND parent, int id, DWORD style, const REC
                                   GetModuleHandleW(nullptr), nullptr));
     if (entry_.Handle() == nullptr)
         throw std::runtime_error("the address entry could not be created");
-    fields_.OnRangeError = [this](norvane::AddressRange& range, int value, int field) {
-        if (OnRangeError)
-            OnRangeError(this, range, value, field);
+}
+
+void TIPAddressControl::setOnRangeError(TRangeErrorEvent handler) {
+    if (!handler) {
+        fields_.OnRangeError = nullptr;
+        return;
+    }
+    fields_.OnRangeError = [this, handler](norvane::AddressRange& range, int value, int field) {
+        handler(this, range, value, field);
     };
 }
 

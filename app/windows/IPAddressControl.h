@@ -54,7 +54,8 @@ public:
     TNotifyEvent OnChange;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
-    TRangeErrorEvent OnRangeError;
+    // Without a handler a value outside its range throws ERangeError; with one it is stored.
+    void setOnRangeError(TRangeErrorEvent handler);
 
 private:
     // The system entry's boxes as the shared fields use them.
