@@ -81,7 +81,9 @@ HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWO
 }
 
 HWND Form::AddLabel(std::u16string_view text, DWORD style, design::Rect place) {
-    const HWND label = AddControl(WC_STATICW, text, WS_VISIBLE | SS_NOPREFIX | style, 0, place, -1);
+    // One line, never wrapped: a label a pixel too narrow for its text loses its last word.
+    const HWND label = AddControl(
+        WC_STATICW, text, WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP | style, 0, place, -1);
     controls_.back().fits_text = true;
     FitLabels();
     return label;
@@ -91,20 +93,19 @@ void Form::FitLabels() {
     for (const Placed& placed : controls_) {
         if (!placed.fits_text)
             continue;
-        const std::wstring text = Window(placed.control).Text();
+        // Measured as the label draws it.
+        std::wstring text = Window(placed.control).Text();
         const HDC dc = GetDC(placed.control);
         const HGDIOBJ old = SelectObject(
             dc, reinterpret_cast<HGDIOBJ>(SendMessageW(placed.control, WM_GETFONT, 0, 0)));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        RECT extent{};
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &extent,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
         SelectObject(dc, old);
         ReleaseDC(placed.control, dc);
-        RECT shown{};
-        GetWindowRect(placed.control, &shown);
-        MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&shown), 2);
-        const int width = std::max(S(placed.place.width), static_cast<int>(extent.cx));
-        const int height = std::max(S(placed.place.height), static_cast<int>(extent.cy));
-        MoveWindow(placed.control, shown.left, shown.top, width, height, TRUE);
+        MoveWindow(placed.control, S(placed.place.left), S(placed.place.top),
+                   std::max(S(placed.place.width), static_cast<int>(extent.right) + S(1)),
+                   std::max(S(placed.place.height), static_cast<int>(extent.bottom)), TRUE);
     }
 }
 

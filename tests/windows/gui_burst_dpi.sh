@@ -40,8 +40,7 @@ click main 'control Button "Help"'
 dump "Norvane Help" help
 client_is help 513 549
 captions_fit help
-focus help "Norvane Help"
-keys alt+F4
+close_box "Norvane Help"
 gone "Norvane Help"
 stop_cards
 
@@ -60,11 +59,11 @@ done
 dump "$MAIN" main_held
 (($(rows main_held) < 20)) || fail "the scan went on under Help: $(rows main_held) rows"
 grep -q 'control Button "Scan" visible 0' "$WORK/main_held.dump" || fail "the scan had ended"
-focus help "Norvane Help"
-keys alt+F4
+close_box "Norvane Help"
 gone "Norvane Help"
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
 (($(rows main) == 20)) || fail "$(rows main) rows after the scan, not 20"
 
 click main 'control Button "Exit"'
-[[ $(norvane_status) == 0 ]] || fail "norvane.exe exited $(cat "$WORK/norvane.status")"
+wait_for_exit
+((NORVANE_STATUS == 0)) || fail "norvane.exe exited $NORVANE_STATUS"

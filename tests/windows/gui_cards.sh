@@ -125,7 +125,8 @@ gone "Browser Error"
 # Exit ends the program with status 0.
 dump "$MAIN" main
 click main 'control Button "Exit"'
-[[ $(norvane_status) == 0 ]] || fail "norvane.exe exited $(cat "$WORK/norvane.status")"
+wait_for_exit
+((NORVANE_STATUS == 0)) || fail "norvane.exe exited $NORVANE_STATUS"
 stop_cards
 for file in a.log b.log norvane.out; do
     expect_absent "$WORK/$file" sesame

@@ -15,20 +15,18 @@ fail() {
 }
 NORVANE_PID=
 
-# Starts norvane.exe; its exit status goes to $WORK/norvane.status. A computer without a web
-# browser: Wine's own, which hands a URL to the desktop, is switched off.
+# Starts norvane.exe. A computer without a web browser: Wine's own, which hands a URL to the
+# desktop, is switched off.
 start_norvane() {
-    (WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winebrowser.exe=d" "$WINE" "$NORVANE_EXE" >"$WORK/norvane.out" 2>&1
-        echo $? >"$WORK/norvane.status") &
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winebrowser.exe=d" "$WINE" "$NORVANE_EXE" \
+        >"$WORK/norvane.out" 2>&1 &
     NORVANE_PID=$!
 }
 
 # Ends norvane.exe if it still runs, by its process id.
 stop_norvane() {
     [[ -n $NORVANE_PID ]] || return 0
-    if kill -0 "$NORVANE_PID" 2>/dev/null; then
-        "$WINE" taskkill /f /im norvane.exe >/dev/null 2>&1 || true
-    fi
+    kill -TERM "$NORVANE_PID" 2>/dev/null || true
     wait "$NORVANE_PID" 2>/dev/null || true
     NORVANE_PID=
 }
@@ -95,6 +93,20 @@ focus() {
     fail "\"$2\" did not get the keyboard within 10 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
 }
 
+# close_box TITLE: clicks the close box at the right end of the window manager's title bar,
+# found from the window's place and the frame's extents around it (the top one is the bar).
+close_box() {
+    local id x y width left right top
+    id=$(xdotool search --name "^$1\$" | head -1)
+    [[ -n $id ]] || fail "no window \"$1\" on the screen"
+    read -r x y width < <(xwininfo -id "$id" | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } END { print x, y, w }')
+    IFS=', ' read -r left right top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    [[ -n ${top:-} ]] || fail "the window manager gives \"$1\" no frame"
+    xdotool mousemove --sync $((x + width + right - top / 2 - 2)) $((y - top / 2)) click 1
+}
+
 # type_address NAME N ADDRESS: types ADDRESS into the Nth address entry of the dump, field by
 # field as a user does: a click into the field, Home and Delete to empty it (a full field
 # takes no further digit), then the number.
@@ -139,15 +151,15 @@ captions_fit() {
         fail "$1: cut captions:"$'\n'"$(grep ' fits 0$' "$WORK/$1.dump")"
 }
 
-# The program's exit status, once it has ended (up to 30 s).
-norvane_status() {
+# Waits up to 30 s for norvane.exe to end; its exit status in NORVANE_STATUS.
+wait_for_exit() {
     local tries
     for ((tries = 0; tries < 300; tries++)); do
-        [[ -s $WORK/norvane.status ]] && break
+        kill -0 "$NORVANE_PID" 2>/dev/null || break
         sleep 0.1
     done
-    [[ -s $WORK/norvane.status ]] || fail "norvane.exe did not end"
-    wait "$NORVANE_PID" 2>/dev/null || true
+    kill -0 "$NORVANE_PID" 2>/dev/null && fail "norvane.exe did not end"
+    NORVANE_STATUS=0
+    wait "$NORVANE_PID" || NORVANE_STATUS=$?
     NORVANE_PID=
-    cat "$WORK/norvane.status"
 }
