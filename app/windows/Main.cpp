@@ -77,10 +77,11 @@ void TMainF::Show() {
     UpdateWindow(Handle());
 }
 
-// Rows are 20 designed pixels high: a list view takes its row height from its small images.
+// Rows are 20 designed pixels high: a list view makes its rows one pixel taller than the taller
+// of its text and its small images, so an empty image list sets the height.
 void TMainF::SetGridGeometry() {
     const HIMAGELIST old = row_height_;
-    row_height_ = ImageList_Create(1, S(GRID_ROW_HEIGHT), ILC_COLOR32, 0, 1);
+    row_height_ = ImageList_Create(1, S(GRID_ROW_HEIGHT) - 1, ILC_COLOR32, 0, 1);
     StringGrid1.SetSmallImages(row_height_);
     if (old != nullptr)
         ImageList_Destroy(old);

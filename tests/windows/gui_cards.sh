@@ -37,6 +37,8 @@ for button in Scan Edit View Help Exit; do
 done
 expect_control main 'control msctls_progress32 "" visible 0'
 expect_control main "client 674 233 "
+rows_apart=$(($(at main "row 2:" | cut -d' ' -f2) - $(at main "row 1:" | cut -d' ' -f2)))
+((rows_apart == 20)) || fail "rows are $rows_apart pixels apart, not 20"
 captions_fit main
 (($(heard "^[0-9.]+ $NETLAB_PC_ADDR1 12 b'Module Scan\.'$") == 1)) &&
     (($(heard "^[0-9.]+ $NETLAB_PC_ADDR2 12 b'Module Scan\.'$") == 1)) &&
@@ -51,6 +53,15 @@ expect_control help 'powered down.\r\n \r\n \r\nTarvelle Ostrum\r\nTel: 555-0147
 captions_fit help
 dump "$MAIN" main_under_help
 expect_control main_under_help "enabled 0"
+# Resized, it writes its text again, and keeps at least its least size (350 x 400 outside).
+help_window=$(xdotool search --name "^Norvane Help\$" | head -1)
+xdotool windowsize --sync "$help_window" 600 700
+until_dump "Norvane Help" help 'client 600 700 '
+expect_control help 'powered down.\r\n \r\n \r\nTarvelle Ostrum\r\nTel: 555-0147" visible 1'
+xdotool windowsize "$help_window" 100 100
+until_dump "Norvane Help" help 'client 334 361 '
+expect_control help 'control RichEdit50W "Norvane\r\nThis software is used to configure the '
+(($(grep -o '\\r\\n' "$WORK/help.dump" | wc -l) == 11)) || fail "not twelve lines: $(cat "$WORK/help.dump")"
 focus help "Norvane Help"
 keys Escape alt+F4
 gone "Norvane Help"
@@ -121,6 +132,19 @@ dump "Browser Error" browser_error
 expect_control browser_error 'A system error occured.  The system may be busy.\nTry openning the web page again, if this error occurs again\nverify that the IP Address is accessable from your computer.  '
 click browser_error 'control Button "OK"'
 gone "Browser Error"
+
+# The main window's size limits (690 to 849 by 250 to 308 outside), its grid and buttons in
+# place, the progress bar along the bottom.
+main_window=$(xdotool search --name "^$MAIN\$" | head -1)
+xdotool windowsize "$main_window" 2000 2000
+until_dump "$MAIN" main 'client 833 269 '
+grep -Eq '^control msctls_progress32 .* size 833 14 ' "$WORK/main.dump" &&
+    grep -Eq '^control SysListView32 .* size 665 169 ' "$WORK/main.dump" ||
+    fail "the bar does not span the wider window, or the grid grew: $(cat "$WORK/main.dump")"
+xdotool windowsize "$main_window" 100 100
+until_dump "$MAIN" main 'client 674 211 '
+xdotool windowsize "$main_window" 674 233
+until_dump "$MAIN" main 'client 674 233 '
 
 # Exit ends the program with status 0.
 dump "$MAIN" main
