@@ -44,25 +44,27 @@ close_box "Norvane Help"
 gone "Norvane Help"
 stop_cards
 
-# Twenty cards a scan, one every 150 ms: Help opened at the scan's first reply holds it.
-start_card slow "$NETLAB_CARD2" --count 20 --interval-ms 150
+# Thirty cards a scan, one every 200 ms: Help, clicked at once after Scan, opens at the scan's
+# first reply and holds the scan.
+start_card slow "$NETLAB_CARD2" --count 30 --interval-ms 200
 dump "$MAIN" main
-click main 'control Button "Scan"'
-click main 'control Button "Help"'
+read -r scan_x scan_y < <(at main 'control Button "Scan"')
+read -r help_x help_y < <(at main 'control Button "Help"')
+xdotool mousemove --sync "$scan_x" "$scan_y" click 1 mousemove --sync "$help_x" "$help_y" click 1
 dump "Norvane Help" help
 # Every reply has been sent, and the scan has not taken them.
 for ((tries = 0; tries < 200; tries++)); do
-    (($(grep -c '^send ' "$WORK/slow.log" || true) == 20)) && break
+    (($(grep -c '^send ' "$WORK/slow.log" || true) == 30)) && break
     sleep 0.05
 done
-(($(grep -c '^send ' "$WORK/slow.log" || true) == 20)) || fail "the cards did not all answer"
+(($(grep -c '^send ' "$WORK/slow.log" || true) == 30)) || fail "the cards did not all answer"
 dump "$MAIN" main_held
-(($(rows main_held) < 20)) || fail "the scan went on under Help: $(rows main_held) rows"
+(($(rows main_held) < 30)) || fail "the scan went on under Help: $(rows main_held) rows"
 grep -q 'control Button "Scan" visible 0' "$WORK/main_held.dump" || fail "the scan had ended"
 close_box "Norvane Help"
 gone "Norvane Help"
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
-(($(rows main) == 20)) || fail "$(rows main) rows after the scan, not 20"
+(($(rows main) == 30)) || fail "$(rows main) rows after the scan, not 30"
 
 click main 'control Button "Exit"'
 wait_for_exit

@@ -62,7 +62,7 @@ xdotool windowsize "$help_window" 100 100
 until_dump "Norvane Help" help 'client 334 361 '
 expect_control help 'control RichEdit50W "Norvane\r\nThis software is used to configure the '
 (($(grep -o '\\r\\n' "$WORK/help.dump" | wc -l) == 11)) || fail "not twelve lines: $(cat "$WORK/help.dump")"
-focus help "Norvane Help"
+focus "Norvane Help"
 keys Escape alt+F4
 gone "Norvane Help"
 dump "$MAIN" main
@@ -79,7 +79,7 @@ expect_control config 'control Button "Set" visible 1 enabled 1'
 
 # Set, after a new address and host name typed as a user types them: the card gets exactly the
 # command, from the one address on its segment; the other address's copy reaches the listener.
-focus config "Configure IP Address"
+focus "Configure IP Address"
 type_address config 5 192.0.2.77
 keys Tab
 type_text press-7
@@ -111,7 +111,7 @@ dump "$MAIN" main
 click main "row 2:"
 click main 'control Button "Edit"'
 dump "Configure IP Address" config
-focus config "Configure IP Address"
+focus "Configure IP Address"
 password_field=$(grep '^control Edit' "$WORK/config.dump" | sed -n 2p)
 [[ $password_field == *"enabled 1"* ]] || fail "the password field is disabled: $password_field"
 click_nth config '^control Edit ' 2

@@ -34,6 +34,7 @@ trap 'stop_norvane; stop_cards' EXIT
 
 # dump TITLE NAME: the window as window_probe sees it, in $WORK/NAME.dump; waits up to 20 s for it.
 dump() {
+    printf '%s\n' "$1" >"$WORK/$2.title"
     "$WINE" "$WINDOW_PROBE_EXE" dump "$1" >"$WORK/$2.dump" 2>"$WORK/$2.dump.err" ||
         fail "no window \"$1\": $(cat "$WORK/$2.dump.err")"$'\n'"$("$WINE" "$WINDOW_PROBE_EXE" windows)"
 }
@@ -51,9 +52,11 @@ at() {
     echo "$point"
 }
 
-# click NAME LINE-START [COUNT]: clicks the control's middle COUNT times (2: a double click).
+# click NAME LINE-START [COUNT]: clicks the control's middle COUNT times (2: a double click),
+# where it is now: the window manager may have moved the window since the last dump.
 click() {
     local x y
+    dump "$(cat "$WORK/$1.title")" "$1"
     read -r x y < <(at "$1" "$2")
     xdotool mousemove --sync "$x" "$y" click --repeat "${3:-1}" --delay 80 1
 }
@@ -61,6 +64,7 @@ click() {
 # click_nth NAME REGEX N: clicks the middle of the Nth control whose dump line matches REGEX.
 click_nth() {
     local x y
+    dump "$(cat "$WORK/$1.title")" "$1"
     read -r x y < <(grep -E -- "$2" "$WORK/$1.dump" | sed -n "$3p" |
         sed -E 's/.* at (-?[0-9]+) (-?[0-9]+).*/\1 \2/')
     [[ -n ${y:-} ]] || fail "$1.dump has no control $3 matching $2"
@@ -77,25 +81,23 @@ wait_for_file() {
     fail "$1 did not appear within 10 s"
 }
 
-# focus NAME TITLE: makes sure the window of that title has the keyboard (X's input focus). A
+# focus TITLE: makes sure the window of that title has the keyboard (X's input focus). A
 # window manager may leave it where it was when a dialog appears; a user then clicks the
 # dialog's title bar, and so does this.
 focus() {
-    local tries left top width
+    local tries
     for ((tries = 0; tries < 200; tries++)); do
-        [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$2" ]] && return 0
-        if ((tries % 40 == 20)); then
-            read -r width left top < <(sed -nE '1s/.* outer ([0-9]+) [0-9]+ at (-?[0-9]+) (-?[0-9]+) .*/\1 \2 \3/p' "$WORK/$1.dump")
-            xdotool mousemove --sync $((left + width / 2)) $((top + 8)) click 1
-        fi
+        [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]] && return 0
+        ((tries % 40 == 20)) && title_bar "$1" 2
         sleep 0.05
     done
-    fail "\"$2\" did not get the keyboard within 10 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
+    fail "\"$1\" did not get the keyboard within 10 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
 }
 
-# close_box TITLE: clicks the close box at the right end of the window manager's title bar,
-# found from the window's place and the frame's extents around it (the top one is the bar).
-close_box() {
+# title_bar TITLE SPOT: clicks the window manager's title bar of the window, in its middle
+# (SPOT 2) or on the close box at its right end (SPOT 1), found from the window's place and the
+# frame's extents around it (the top one is the bar).
+title_bar() {
     local id x y width left right top
     id=$(xdotool search --name "^$1\$" | head -1)
     [[ -n $id ]] || fail "no window \"$1\" on the screen"
@@ -104,7 +106,16 @@ close_box() {
         /Width:/ { w = $2 } END { print x, y, w }')
     IFS=', ' read -r left right top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
     [[ -n ${top:-} ]] || fail "the window manager gives \"$1\" no frame"
-    xdotool mousemove --sync $((x + width + right - top / 2 - 2)) $((y - top / 2)) click 1
+    if (($2 == 2)); then
+        xdotool mousemove --sync $((x + width / 2)) $((y - top / 2)) click 1
+    else
+        xdotool mousemove --sync $((x + width + right - top / 2 - 2)) $((y - top / 2)) click 1
+    fi
+}
+
+# close_box TITLE: clicks the close box of the window's title bar.
+close_box() {
+    title_bar "$1" 1
 }
 
 # type_address NAME N ADDRESS: types ADDRESS into the Nth address entry of the dump, field by
