@@ -10,7 +10,6 @@ public:
 
     // Shows every character as this one.
     void SetPasswordChar(wchar_t mask) const { Send(EM_SETPASSWORDCHAR, mask); }
-    bool IsPassword() const { return Send(EM_GETPASSWORDCHAR) != 0; }
 };
 
 } // namespace norvane::windows

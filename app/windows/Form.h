@@ -50,7 +50,6 @@ protected:
     void FitLabels();
 
     int S(int pixels) const { return Scale(pixels, dpi_); }
-    HFONT Font() const { return font_; }
 
     virtual LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l);
     virtual void OnCommand(int, int, HWND) {}

@@ -24,7 +24,6 @@ public:
     void SetRange(int field, BYTE lower, BYTE upper) const {
         Send(IPM_SETRANGE, static_cast<WPARAM>(field), MAKEIPRANGE(lower, upper));
     }
-    void SetFocusField(int field) const { Send(IPM_SETFOCUS, static_cast<WPARAM>(field)); }
 };
 
 } // namespace norvane::windows

@@ -15,7 +15,6 @@ public:
     void SetExtendedStyle(DWORD style) const { Send(LVM_SETEXTENDEDLISTVIEWSTYLE, style, style); }
     void InsertColumn(int column, const std::wstring& header, int width) const;
     void SetColumnWidth(int column, int width) const { Send(LVM_SETCOLUMNWIDTH, column, width); }
-    int ColumnWidth(int column) const { return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, column)); }
     HWND Header() const { return reinterpret_cast<HWND>(Send(LVM_GETHEADER)); }
     void SetSmallImages(HIMAGELIST images) const {
         Send(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));

@@ -94,7 +94,8 @@ void TMainF::AddGridHint() {
                                      WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
-    static std::wstring hint = Wide(GRID_HINT);
+    // The tool tip keeps a copy of the text.
+    std::wstring hint = Wide(GRID_HINT);
     for (const HWND over : {StringGrid1.Handle(), StringGrid1.Header()}) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;

@@ -24,7 +24,6 @@ public:
     void ReplaceSelection(const std::wstring& text) const {
         Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     }
-    void SetReadOnly(bool read_only) const { Send(EM_SETREADONLY, read_only ? TRUE : FALSE); }
 };
 
 } // namespace norvane::windows

@@ -19,16 +19,13 @@ public:
         return SendMessageW(handle_, message, w, l);
     }
     void Show(bool visible) const { ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE); }
-    bool IsVisible() const { return IsWindowVisible(handle_) != FALSE; }
     void Enable(bool enabled) const { EnableWindow(handle_, enabled ? TRUE : FALSE); }
-    bool IsEnabled() const { return IsWindowEnabled(handle_) != FALSE; }
     void SetText(const std::wstring& text) const { SetWindowTextW(handle_, text.c_str()); }
     std::wstring Text() const;
     void Move(int left, int top, int width, int height) const {
         MoveWindow(handle_, left, top, width, height, TRUE);
     }
     void SetFont(HFONT font) const { Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
-    void Focus() const { SetFocus(handle_); }
 
 protected:
     HWND handle_ = nullptr;
