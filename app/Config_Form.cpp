@@ -2,12 +2,14 @@
 
 #include "IPAddressControl.h"
 #include "ProgramFont.h"
+#include "UnsendableSetting.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -31,9 +33,12 @@ void FitWidth(QLabel* label, int width) {
     label->resize(std::max(width, label->sizeHint().width()), label->height());
 }
 
+// Plain text always: a label may show a card's value, and one that starts with a tag must not
+// be drawn as markup.
 QLabel* Label(QWidget* parent, const char* name, int left, int top, int width,
               const QString& caption) {
     auto* label = Place(new QLabel(caption, parent), name, left, top, width, 13);
+    label->setTextFormat(Qt::PlainText);
     FitWidth(label, width);
     return label;
 }
@@ -174,6 +179,8 @@ void TConfigF::Fill() {
 }
 
 void TConfigF::OK_BClick() {
+    if (RefuseUnsendable())
+        return;
     record_.old_ip = record_.ip;
     record_.ip = IP_Edit->IPAddress().toStdU16String();
     record_.sn = SN_Edit->IPAddress().toStdU16String();
@@ -187,6 +194,24 @@ void TConfigF::OK_BClick() {
     if (record_.change_password)
         record_.new_password = new_password_Edit->text().toStdU16String();
     done(RESULT_OK);
+}
+
+bool TConfigF::RefuseUnsendable() {
+    const std::u16string host_name = HN_Edit->text().toStdU16String();
+    const std::u16string password = PSWD_Edit->text().toStdU16String();
+    const std::u16string new_password = new_password_Edit->text().toStdU16String();
+    const auto refusal = norvane::WhyNotSendableSettings(
+        {host_name, password,
+         change_password_CB->isChecked() ? std::optional<std::u16string_view>(new_password)
+                                         : std::nullopt});
+    if (!refusal)
+        return false;
+    QMessageBox box(QMessageBox::Warning,
+                    QStringView(norvane::UNSENDABLE_SETTING_CAPTION).toString(),
+                    QString::fromStdU16String(*refusal), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return true;
 }
 
 void TConfigF::Cancel_BClick() {

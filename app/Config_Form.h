@@ -57,6 +57,8 @@ protected:
 private:
     void Fill();
     void OK_BClick();
+    // Shows why a typed value cannot reach the card as typed, if one cannot; true when it did.
+    bool RefuseUnsendable();
     void Cancel_BClick();
     void change_password_CBClick();
 

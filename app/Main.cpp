@@ -8,6 +8,7 @@
 #include "ScanCycle.h"
 #include "StringGrid.h"
 #include "Version.h"
+#include "WebPageUrl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,7 +45,6 @@ constexpr int BUTTON_TOP = 184;
 constexpr int PROGRESS_MAX = 1000;
 constexpr int PROGRESS_STEP = 10;
 constexpr int TIMER_INTERVAL_MS = 50;
-constexpr int MAX_URL_LENGTH = 255; // UTF-16 code units
 
 // The window's limits are outer sizes; Qt limits the client area. The frame is taken as a
 // sizeable window's at 96 dpi: 8 pixels on each side and a 31-pixel top with the title bar.
@@ -183,7 +183,7 @@ void TMainF::Scan_BClick(QObject*) {
         CloseIfAsked();
     };
     try {
-        norvane::RunScan(*this, devices, network_);
+        norvane::RunScan(*this, devices, heard_on, network_);
     } catch (...) {
         end_scan();
         throw;
@@ -209,6 +209,8 @@ void TMainF::StringGrid1DblClick(QObject*) {
     if (!row_selected || scanning_ || configuring_)
         return;
     norvane::Anybus& entry = devices[static_cast<std::size_t>(selected_index)];
+    // A copy: a scan that runs while the cycle lets events run rebuilds the list.
+    const std::string entry_heard_on = heard_on.at(static_cast<std::size_t>(selected_index));
     const norvane::Anybus before_set = entry;
     TConfigF ConfigF(this, entry);
     if (ConfigF.exec() != 1)
@@ -220,7 +222,7 @@ void TMainF::StringGrid1DblClick(QObject*) {
         CloseIfAsked();
     };
     try {
-        norvane::RunConfigureCycle(*this, entry, network_);
+        norvane::RunConfigureCycle(*this, entry, entry_heard_on, network_);
     } catch (...) {
         // A send failed and no scan has rebuilt the table since: the card may never have had
         // the values, so "View" and "Edit" must keep showing the ones it reported.
@@ -235,10 +237,8 @@ void TMainF::StringGrid1DblClick(QObject*) {
 void TMainF::view_BClick(QObject*) {
     if (!row_selected)
         return;
-    const QString ip =
-        QString::fromStdU16String(devices[static_cast<std::size_t>(selected_index)].ip);
-    const QString url = (QStringLiteral("http://") + ip).left(MAX_URL_LENGTH);
-    if (open_url_(url))
+    const auto url = norvane::WebPageUrl(devices[static_cast<std::size_t>(selected_index)].ip);
+    if (url && open_url_(QString::fromStdU16String(*url)))
         return;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Browser Error"), BROWSER_ERROR_TEXT,
                     QMessageBox::Ok, this);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QProgressBar;
 class QPushButton;
@@ -47,6 +49,8 @@ public:
     QTimer* status_Timer;
 
     norvane::DeviceTable devices;
+    // For each card of the latest scan, the local address its first reply was heard on.
+    std::vector<std::string> heard_on;
     bool row_selected = false;
     int selected_index = 0;
 

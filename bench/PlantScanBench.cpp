@@ -14,19 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unordered_set>
 #include <vector>
-
-extern char** environ;
 
 using namespace norvane::bench;
 using namespace norvane::lab;
@@ -91,46 +85,30 @@ void CountMacs(const std::string& json_file, Scan& scan) {
 }
 
 Scan RunScan(const std::string& cli, int segments, int all_segments) {
-    std::vector<std::string> words = {cli, "scan", "--json"};
+    std::vector<std::string> words = {"scan", "--json"};
     if (segments < all_segments)
         for (int k = 1; k <= segments; ++k) {
             words.push_back("--address");
             words.push_back(Segment(k));
         }
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
     const std::string out = LabVariable("NETLAB_TMP") + "/plant.json";
     const std::string err = LabVariable("NETLAB_TMP") + "/plant.err";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     Scan scan;
     ReplyCapture capture;
     const auto start_system = std::chrono::system_clock::now();
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, cli.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (error != 0)
-        throw std::runtime_error("cannot start " + cli);
-    int raw = 0;
-    rusage usage{};
-    ::wait4(pid, &raw, 0, &usage);
-    scan.wall = std::chrono::steady_clock::now() - start;
+    const FinishedRun run = RunToEnd(cli, words, out, err);
+    scan.wall = run.wall;
     capture.Stop();
 
-    scan.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    scan.status = run.status;
     scan.last_reply =
         capture.replies() ? Milliseconds(capture.last_arrival() - start_system) : Milliseconds(0);
     scan.captured = capture.replies();
     scan.capture_dropped = capture.dropped();
-    scan.rss_kb = usage.ru_maxrss;
-    scan.user = ToMilliseconds(usage.ru_utime);
-    scan.system = ToMilliseconds(usage.ru_stime);
+    scan.rss_kb = run.usage.ru_maxrss;
+    scan.user = ToMilliseconds(run.usage.ru_utime);
+    scan.system = ToMilliseconds(run.usage.ru_stime);
     CountMacs(out, scan);
     return scan;
 }

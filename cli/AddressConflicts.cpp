@@ -1,5 +1,6 @@
 #include "AddressConflicts.h"
 
+#include "DisplayText.h"
 #include "Ipv4.h"
 #include "Text.h"
 
@@ -42,7 +43,7 @@ std::string DescribeConflict(const AddressConflict& conflict) {
     std::string holders;
     for (std::size_t i = 0; i < conflict.macs.size(); ++i) {
         const bool last = i + 1 == conflict.macs.size() && !conflict.local;
-        holders += (i == 0 ? "" : last ? " and " : ", ") + ToUtf8(conflict.macs[i]);
+        holders += (i == 0 ? "" : last ? " and " : ", ") + EscapeForDisplay(conflict.macs[i]);
     }
     if (conflict.local)
         holders += " and by this computer";

@@ -29,7 +29,8 @@ std::vector<AddressConflict> FindAddressConflicts(const std::vector<AddressHolde
 // The conflicts among the cards of a scan, as they report their addresses.
 std::vector<AddressConflict> FindAddressConflicts(const ScanResult& result);
 
-// "192.0.2.20 is held by A and B" or "... by A and by this computer".
+// "192.0.2.20 is held by A and B" or "... by A and by this computer", the MACs escaped for
+// display.
 std::string DescribeConflict(const AddressConflict& conflict);
 
 } // namespace norvane::cli

@@ -1,9 +1,11 @@
 #include "ApplyResults.h"
 
+#include "DisplayText.h"
 #include "Json.h"
 #include "ReplyFields.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace norvane::cli {
@@ -21,10 +23,43 @@ const char* ResultName(ApplyResult result) {
         return "gone";
     case ApplyResult::Unchecked:
         return "unchecked";
+    case ApplyResult::NotSent:
+        return "not sent";
     case ApplyResult::Unchanged:
         break;
     }
     return "unchanged";
+}
+
+// What a result says of the card, for the summary; nothing for applied and unchanged.
+const char* Meaning(ApplyResult result) {
+    switch (result) {
+    case ApplyResult::NotSent:
+        return "this computer could not send the card its command (the reason is on its line): "
+               "the card was left as it was";
+    case ApplyResult::StillDifferent:
+        return "the card reports other settings than those sent: a wrong password, or a card "
+               "that refused them";
+    case ApplyResult::Gone:
+        return "the card no longer answers a scan: it may be restarting, or no longer be on "
+               "these networks";
+    case ApplyResult::Unchecked:
+        return "the check could not scan every address, so the card's settings are not known";
+    case ApplyResult::WouldChange:
+    case ApplyResult::Applied:
+    case ApplyResult::Unchanged:
+        break;
+    }
+    return nullptr;
+}
+
+constexpr std::array RESULT_ORDER = {
+    ApplyResult::WouldChange,    ApplyResult::Applied, ApplyResult::Unchanged, ApplyResult::NotSent,
+    ApplyResult::StillDifferent, ApplyResult::Gone,    ApplyResult::Unchecked};
+
+bool Any(const std::vector<CardResult>& results, ApplyResult kind) {
+    return std::any_of(results.begin(), results.end(),
+                       [kind](const CardResult& result) { return result.result == kind; });
 }
 
 std::string_view PlanColumnOf(std::string_view key) {
@@ -53,11 +88,15 @@ std::vector<Detail> Details(const CardResult& result) {
 
 void WriteText(std::ostream& out, const std::vector<CardResult>& results) {
     for (const CardResult& result : results) {
-        out << ToUtf8(result.planned->card->card.mac) << "  " << ResultName(result.result) << '\n';
+        out << EscapeForDisplay(result.planned->card->card.mac) << "  " << ResultName(result.result)
+            << '\n';
         const bool change = result.result == ApplyResult::WouldChange;
         for (const Detail& detail : Details(result))
-            out << "  " << detail.column << ": " << (change ? "" : "sent ") << ToUtf8(detail.first)
-                << (change ? " -> " : ", card reports ") << ToUtf8(detail.second) << '\n';
+            out << "  " << detail.column << ": " << (change ? "" : "sent ")
+                << EscapeForDisplay(detail.first) << (change ? " -> " : ", card reports ")
+                << EscapeForDisplay(detail.second) << '\n';
+        if (!result.reason.empty())
+            out << "  " << result.reason << '\n';
     }
 }
 
@@ -75,7 +114,8 @@ void WriteJson(std::ostream& out, const std::vector<CardResult>& results, bool d
                        "}";
         out << "  {\"mac\": " << JsonString(result.planned->card->card.mac)
             << ", \"result\": " << JsonString(std::string_view(ResultName(result.result))) << ", \""
-            << (dry_run ? "changes" : "differences") << "\": [" << details << "]}"
+            << (dry_run ? "changes" : "differences") << "\": [" << details << "]"
+            << (result.reason.empty() ? "" : ", \"reason\": " + JsonString(result.reason)) << "}"
             << (i + 1 < results.size() ? ",\n" : "\n");
     }
     out << "]\n";
@@ -92,11 +132,8 @@ void WriteResults(std::ostream& out, const std::vector<CardResult>& results, boo
 }
 
 std::string CountResults(const std::vector<CardResult>& results) {
-    constexpr std::array ORDER = {ApplyResult::WouldChange, ApplyResult::Applied,
-                                  ApplyResult::Unchanged,   ApplyResult::StillDifferent,
-                                  ApplyResult::Gone,        ApplyResult::Unchecked};
     std::string counts;
-    for (const ApplyResult kind : ORDER) {
+    for (const ApplyResult kind : RESULT_ORDER) {
         std::size_t count = 0;
         for (const CardResult& result : results)
             count += result.result == kind ? 1 : 0;
@@ -105,6 +142,17 @@ std::string CountResults(const std::vector<CardResult>& results) {
                       std::to_string(count);
     }
     return counts.empty() ? "no cards" : counts;
+}
+
+void WriteSummary(std::ostream& err, const std::vector<CardResult>& results) {
+    const bool whole = std::all_of(results.begin(), results.end(), [](const CardResult& result) {
+        return result.result == ApplyResult::Applied || result.result == ApplyResult::Unchanged;
+    });
+    err << (whole ? "Applied the plan: " : "The plan was not wholly applied: ")
+        << CountResults(results) << '\n';
+    for (const ApplyResult kind : RESULT_ORDER)
+        if (const char* meaning = Meaning(kind); meaning != nullptr && Any(results, kind))
+            err << "  " << ResultName(kind) << ": " << meaning << '\n';
 }
 
 } // namespace norvane::cli

@@ -2,16 +2,16 @@
 
 #include "ApplyResults.h"
 #include "CardLookup.h"
+#include "CardPasswords.h"
 #include "ConfigureCommand.h"
 #include "ConfigureCycle.h"
 #include "ConfigureSettings.h"
 #include "Constants.h"
+#include "DisplayText.h"
 #include "InterfaceSelection.h"
-#include "PasswordFile.h"
 #include "PlanReader.h"
 #include "ReadError.h"
 #include "ReportedScan.h"
-#include "SendableText.h"
 #include "Text.h"
 #include "UsageError.h"
 
@@ -45,37 +45,6 @@ std::string ReadPlanText(const std::string& path, std::istream& in) {
     return text;
 }
 
-// Where the passwords of the cards that have one come from.
-class Passwords {
-public:
-    Passwords(const ApplyOptions& options, Environment& environment) : environment_(environment) {
-        if (options.password_file)
-            by_mac_ = ReadPasswordFile(*options.password_file);
-        else if (options.password_stdin)
-            for_all_ = environment.open_passwords(true)->Current("");
-        from_terminal_ = !options.password_file && !options.password_stdin;
-    }
-
-    std::optional<std::string> For(const std::u16string& mac) {
-        if (by_mac_) {
-            const auto found = by_mac_->find(mac);
-            return found == by_mac_->end() ? std::nullopt : std::optional(found->second);
-        }
-        if (!from_terminal_)
-            return for_all_;
-        if (!terminal_)
-            terminal_ = environment_.open_passwords(false);
-        return terminal_->Current(ToUtf8(mac));
-    }
-
-private:
-    Environment& environment_;
-    std::optional<PasswordsByMac> by_mac_;
-    std::optional<std::string> for_all_;
-    bool from_terminal_ = false;
-    std::unique_ptr<PasswordSource> terminal_;
-};
-
 struct Command {
     const PlannedCard* planned = nullptr;
     Anybus sent; // password fields cleared
@@ -87,18 +56,20 @@ std::string Located(const std::string& plan, std::size_t line, const std::string
 }
 
 // One card's command: its reported settings with the row's, as configure starts from them, and
-// its password. What stands in the way goes to problems, and then no card gets a command.
-std::optional<Command> PrepareCommand(const PlannedCard& planned, Passwords& passwords,
-                                      std::vector<std::string>& problems,
+// its password. What stands in the way goes to problems, and then no card gets a command. A dry
+// run asks no password at the terminal: that card's command goes without one.
+std::optional<Command> PrepareCommand(const PlannedCard& planned, CardPasswords& passwords,
+                                      bool dry_run, std::vector<std::string>& problems,
                                       Environment& environment) {
-    const std::string mac = ToUtf8(planned.card->card.mac);
+    const Anybus& card = planned.card->card;
+    const std::string mac = EscapeForDisplay(card.mac);
     ConfigureOptions keep;
     for (const PlanCell& cell : planned.row->settings)
         if (cell.field->member == &Anybus::hn)
             keep.hostname = ToUtf8(cell.value);
     SettingsToSend settings;
     try {
-        settings = MakeSettingsToSend(planned.card->card, keep);
+        settings = MakeSettingsToSend(card, keep);
     } catch (const UsageError& error) {
         problems.push_back(mac + ": " + error.what());
         return std::nullopt;
@@ -108,40 +79,46 @@ std::optional<Command> PrepareCommand(const PlannedCard& planned, Passwords& pas
     for (const PlanCell& cell : planned.row->settings)
         settings.entry.*cell.field->member = cell.value;
     Command command{&planned, settings.entry, {}};
-    if (planned.card->card.pswd != u"OFF") {
-        const auto password = passwords.For(planned.card->card.mac);
-        if (!password) {
-            problems.push_back(mac + " has a password and none was given for it");
+    if (card.pswd != u"OFF" && !(dry_run && passwords.AsksTerminal())) {
+        try {
+            settings.entry.pswd = passwords.Current(card.mac);
+        } catch (const UsageError& error) {
+            problems.push_back(error.what());
             return std::nullopt;
         }
-        if (const auto reason = WhyNotSendable(*password)) {
-            problems.push_back("the password for " + mac + " " + *reason);
-            return std::nullopt;
-        }
-        settings.entry.pswd = std::u16string(password->begin(), password->end());
     }
     command.text = BuildConfigureCommand(settings.entry);
     return command;
 }
 
-// Sends each command once, from the local address its card was heard on.
-void SendAll(const std::vector<Command>& commands, const ScanResult& scan,
-             Environment& environment) {
+// Sends each command once, from the local address its card was heard on. Returns why each
+// command that did not go out failed; the others went out.
+std::map<const Command*, std::string> SendAll(const std::vector<Command>& commands,
+                                              const ScanResult& scan, Environment& environment) {
     std::map<std::size_t, std::vector<const Command*>> by_address;
     for (const Command& command : commands)
         by_address[command.planned->card->local_index].push_back(&command);
+    std::map<const Command*, std::string> unsent;
     for (const auto& [index, batch] : by_address) {
         const std::string& address = scan.locals[index].address;
+        std::unique_ptr<UdpEndpoint> endpoint;
         try {
-            const auto endpoint = environment.create_endpoint();
+            endpoint = environment.create_endpoint();
             endpoint->SetBoundIP(address);
-            for (const Command* command : batch)
-                endpoint->Broadcast(command->text, DISCOVERY_PORT);
         } catch (const std::exception& error) {
-            environment.err << "norvane-cli: could not send from " << address << ": "
-                            << error.what() << '\n';
+            for (const Command* command : batch)
+                unsent.emplace(command, "could not send from " + address + ": " + error.what());
+            continue;
+        }
+        for (const Command* command : batch) {
+            try {
+                endpoint->Broadcast(command->text, DISCOVERY_PORT);
+            } catch (const std::exception& error) {
+                unsent.emplace(command, "could not send from " + address + ": " + error.what());
+            }
         }
     }
+    return unsent;
 }
 
 CardResult Verify(const Command& command, const ScanResult& after) {
@@ -149,25 +126,30 @@ CardResult Verify(const Command& command, const ScanResult& after) {
     if (card == nullptr)
         return {command.planned,
                 after.failures.empty() ? ApplyResult::Gone : ApplyResult::Unchecked,
+                {},
                 {}};
     auto differences = CompareSettings(command.sent, card->card);
     return {command.planned,
             differences.empty() ? ApplyResult::Applied : ApplyResult::StillDifferent,
-            std::move(differences)};
+            std::move(differences),
+            {}};
 }
 
 ExitStatus Outcome(const std::vector<CardResult>& results) {
     bool different = false;
-    bool unchecked = false;
+    bool failed = false;
     for (const CardResult& result : results) {
         if (result.result == ApplyResult::Gone)
             return ExitStatus::NoAnswer;
         different = different || result.result == ApplyResult::StillDifferent;
-        unchecked = unchecked || result.result == ApplyResult::Unchecked;
+        failed = failed || result.result == ApplyResult::Unchecked ||
+                 result.result == ApplyResult::NotSent;
     }
-    return different   ? ExitStatus::NotApplied
-           : unchecked ? ExitStatus::Failure
-                       : ExitStatus::Success;
+    return different ? ExitStatus::NotApplied : failed ? ExitStatus::Failure : ExitStatus::Success;
+}
+
+std::string Commands(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " command" : " commands");
 }
 
 } // namespace
@@ -180,7 +162,9 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
         throw UsageError(Located(options.plan, error.line, error.where + ": " + error.what()) +
                          "; nothing was sent");
     }
-    Passwords passwords(options, environment);
+    if (rows.empty())
+        throw UsageError(options.plan + ": the plan names no card; nothing was sent");
+    CardPasswords passwords(options.passwords, environment);
 
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
     const ScanResult before = RunReportedScan(locals, options.scan, environment);
@@ -190,11 +174,26 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
         return ExitStatus::Failure;
     }
     const PlanCheck check = CheckPlan(rows, before);
+    for (const PlanProblem& warning : check.warnings)
+        environment.err << "norvane-cli: warning: "
+                        << Located(options.plan, warning.line, warning.message) << '\n';
     for (const PlanProblem& problem : check.problems)
         environment.err << "norvane-cli: " << Located(options.plan, problem.line, problem.message)
                         << '\n';
     if (!check.problems.empty())
         throw UsageError("the plan was refused; nothing was sent");
+
+    std::vector<Command> commands;
+    std::vector<std::string> problems;
+    for (const PlannedCard& planned : check.cards)
+        if (!planned.changes.empty())
+            if (auto command =
+                    PrepareCommand(planned, passwords, options.dry_run, problems, environment))
+                commands.push_back(std::move(*command));
+    for (const std::string& problem : problems)
+        environment.err << "norvane-cli: " << problem << '\n';
+    if (!problems.empty())
+        throw UsageError("the plan cannot be sent as it stands; nothing was sent");
 
     std::vector<CardResult> results;
     if (options.dry_run) {
@@ -202,46 +201,43 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
             results.push_back(
                 {&planned,
                  planned.changes.empty() ? ApplyResult::Unchanged : ApplyResult::WouldChange,
+                 {},
                  {}});
         WriteResults(environment.out, results, options.dry_run, options.json);
         environment.err << "Dry run, nothing was sent: " << CountResults(results) << '\n';
+        for (const Command& command : commands)
+            if (command.planned->card->card.pswd != u"OFF" && passwords.AsksTerminal())
+                environment.err << "The real run asks for the password of "
+                                << EscapeForDisplay(command.sent.mac) << " on the terminal\n";
         return ExitStatus::Success;
     }
 
-    std::vector<Command> commands;
-    std::vector<std::string> problems;
-    for (const PlannedCard& planned : check.cards)
-        if (!planned.changes.empty())
-            if (auto command = PrepareCommand(planned, passwords, problems, environment))
-                commands.push_back(std::move(*command));
-    for (const std::string& problem : problems)
-        environment.err << "norvane-cli: " << problem << '\n';
-    if (!problems.empty())
-        throw UsageError("the plan cannot be sent as it stands; nothing was sent");
-
+    const auto unsent = SendAll(commands, before, environment);
+    const std::size_t sent = commands.size() - unsent.size();
     std::optional<ScanResult> after;
-    if (!commands.empty()) {
-        SendAll(commands, before, environment);
-        environment.err << "Sent " << commands.size()
-                        << (commands.size() == 1 ? " command" : " commands")
-                        << "; checking: scanning again\n";
+    if (!unsent.empty())
+        environment.err << "norvane-cli: " << Commands(unsent.size())
+                        << " could not be sent; those cards were left as they were\n";
+    if (sent > 0) {
+        environment.err << "Sent " << Commands(sent) << "; checking: scanning again\n";
         environment.pause(SETTLE_PAUSE_MS);
-        after = RunReportedScan(locals, options.scan, environment);
+        after = RunReportedScan(locals, options.scan, environment, nullptr, &before);
     }
     auto command = commands.begin();
     for (const PlannedCard& planned : check.cards) {
-        if (command != commands.end() && command->planned == &planned)
-            results.push_back(Verify(*command++, *after));
-        else
-            results.push_back({&planned, ApplyResult::Unchanged, {}});
+        if (command == commands.end() || command->planned != &planned) {
+            results.push_back({&planned, ApplyResult::Unchanged, {}, {}});
+            continue;
+        }
+        const auto failed = unsent.find(&*command);
+        results.push_back(failed != unsent.end()
+                              ? CardResult{&planned, ApplyResult::NotSent, {}, failed->second}
+                              : Verify(*command, *after));
+        ++command;
     }
     WriteResults(environment.out, results, options.dry_run, options.json);
-    environment.err << "Applied the plan: " << CountResults(results) << '\n';
-    const ExitStatus status = Outcome(results);
-    if (status == ExitStatus::NotApplied)
-        environment.err << "A card that still reports other settings had a wrong password, or "
-                           "refused them\n";
-    return status;
+    WriteSummary(environment.err, results);
+    return Outcome(results);
 }
 
 } // namespace norvane::cli

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <functional>
+#include <set>
 #include <string_view>
 
 namespace norvane::cli {
@@ -47,12 +48,14 @@ be scanned (the cards heard are still listed); 2 bad usage.
 const char* const CONFIGURE_HELP = R"(Usage: norvane-cli configure MAC [OPTIONS]
 
 Scans, takes the settings that the card named by MAC reports, replaces those
-given below, and broadcasts the configure command from every scanned address.
+given below, and broadcasts the configure command from the local address the
+card was heard on, and from no other: the command carries the card's password.
 Unless --no-verify is given, it then waits one second, scans again and compares
 the card's settings with those sent.
 
 MAC must be written exactly as the scan shows it. Addresses are dotted-decimal
-IPv4. Nothing is sent when an option is wrong or no card reported MAC.
+IPv4. Give at least one setting to change. Nothing is sent when an option is
+wrong or no card reported MAC.
 
 Options:
   --ip A            new IP address
@@ -63,22 +66,26 @@ Options:
   --dns1 A          new primary DNS server
   --dns2 A          new secondary DNS server
   --new-password    also set a new password, asked for after the current one
+  --password-file F the current password from F, lines of MAC, a tab and the
+                    password; F must be private to its owner (chmod 600)
   --password-stdin  read passwords from standard input instead of the terminal:
                     line 1 the current password (an empty line when the card
                     has none), line 2 the new one with --new-password
   --no-verify       send and stop; do not scan again
-  --address A       scan and send only from local address A (repeatable)
+  --address A       scan only from local address A (repeatable)
   --timeout-ms N    silence that ends an address's collection (default 1000)
   --verbose         report every rejected datagram on standard error
   -h, --help        show this help
 
 When the card reports a password (PSWD other than OFF), the current password is
-asked for on the terminal without echo. Passwords are never taken from the
-command line and never printed.
+asked for on the terminal without echo, unless --password-file or
+--password-stdin gives it. Passwords are never taken from the command line and
+never printed.
 
-Exit status: 0 applied (or sent, with --no-verify); 1 failure; 2 bad usage or
-unknown MAC (no configure command sent); 3 the card still reports other
-settings; 4 the card no longer answers.
+Exit status: 0 applied (or sent, with --no-verify); 1 failure, such as a
+command that could not be sent; 2 bad usage or unknown MAC (no configure
+command sent); 3 the card still reports other settings; 4 the card no longer
+answers.
 )";
 
 const char* const EXPORT_HELP = R"(Usage: norvane-cli export [OPTIONS]
@@ -132,18 +139,23 @@ const char* const APPLY_HELP = R"(Usage: norvane-cli apply PLAN [OPTIONS]
 Reads a plan (CSV or JSON, as export and plan write it; "-" is standard input),
 scans, and checks everything before anything is sent. A cell left empty keeps
 the card's current value. Refused with nothing sent (exit 2): a row that cannot
-be read (its line and column are named), a MAC twice or one no card reported,
-an address that two cards seen would hold once the plan is applied (untouched
-cards included), a planned address that is this computer's or the network or
-broadcast address of its mask, a value a card would not keep as given.
+be read (its line and column are named), a plan that names no card, a MAC twice
+or one no card reported, an address that a card the plan changes would share
+with another card or this computer once the plan is applied (a conflict among
+cards the plan leaves as they are is only warned about), a planned address that
+is the network or broadcast address of its mask, a value a card would not keep
+as given, a card that has a password and none (or an empty one) given for it.
 
 Then one command goes to each card whose settings differ, from the local
 address it was heard on; cards already as planned get nothing. After one pause
 a single scan checks every card, and a line per card says: applied, unchanged,
-still different (with what differs) or gone.
+not sent (the send failed here, with the reason), still different (with what
+differs) or gone (it no longer answers a scan).
 
 Options:
-  --dry-run             print what would change per card and send nothing
+  --dry-run             print what would change per card and send nothing,
+                        after every check the real run makes (a password is
+                        not asked for on the terminal)
   --password-file F     passwords as lines of MAC, a tab and the password; F
                         must be private to its owner (chmod 600)
   --password-stdin      one password for every card that has one, read from
@@ -158,9 +170,10 @@ A card that reports a password (PSWD other than OFF) needs it; without either
 option it is asked for on the terminal. Passwords are never taken from the
 command line or the plan, and never printed.
 
-Exit status: 0 every card applied or unchanged; 1 failure; 2 refused, nothing
-sent; 3 a card still reports other settings; 4 a card no longer answers (4 wins
-over 3).
+Exit status: 0 every card applied or unchanged; 1 failure: a command not sent,
+or an address that could not be scanned; 2 refused, nothing sent; 3 a card
+still reports other settings; 4 a card no longer answers (4 wins over 3, and
+both over 1).
 )";
 
 const char* const DECODE_HELP = R"(Usage: norvane-cli decode [FILE]
@@ -201,6 +214,7 @@ struct OptionSpec {
     std::string_view name;
     bool takes_value;
     std::function<void(const std::string& value)> apply;
+    bool repeatable = false; // otherwise a second one is refused: which of two would count?
 };
 
 std::uint32_t RequireAddress(std::string_view option, const std::string& value) {
@@ -224,7 +238,8 @@ std::vector<OptionSpec> ScanSettingOptions(ScanSettings& scan) {
          [&scan](const std::string& value) {
              RequireAddress("address", value);
              scan.addresses.push_back(value);
-         }},
+         },
+         true},
         {"timeout-ms", true,
          [&scan](const std::string& value) {
              int ms = 0;
@@ -245,6 +260,7 @@ std::optional<std::vector<std::string>> ParseOptions(std::span<const std::string
                                                      const std::vector<OptionSpec>& options,
                                                      std::string_view command) {
     std::vector<std::string> positional;
+    std::set<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--") {
@@ -266,6 +282,8 @@ std::optional<std::vector<std::string>> ParseOptions(std::span<const std::string
                 known = &option;
         if (known == nullptr)
             throw UsageError(std::string(command) + ": unknown option '" + name + "'");
+        if (!given.insert(known->name).second && !known->repeatable)
+            throw UsageError(std::string(command) + ": " + name + " is given twice");
         if (!known->takes_value) {
             if (equals != std::string::npos)
                 throw UsageError(name + " takes no value");
@@ -299,6 +317,19 @@ Invocation ParseScan(std::span<const std::string> arguments) {
     return scan;
 }
 
+void AddPasswordOptions(std::vector<OptionSpec>& options, PasswordOptions& passwords) {
+    options.push_back({"password-file", true,
+                       [&passwords](const std::string& value) { passwords.file = value; }});
+    options.push_back({"password-stdin", false,
+                       [&passwords](const std::string&) { passwords.from_stdin = true; }});
+}
+
+void CheckPasswordOptions(const PasswordOptions& passwords, std::string_view command) {
+    if (passwords.file && passwords.from_stdin)
+        throw UsageError(std::string(command) +
+                         ": --password-file and --password-stdin cannot be combined");
+}
+
 Invocation ParseConfigure(std::span<const std::string> arguments) {
     ConfigureOptions configure;
     std::vector<OptionSpec> options = ScanSettingOptions(configure.scan);
@@ -323,8 +354,7 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
                        }});
     options.push_back({"new-password", false,
                        [&configure](const std::string&) { configure.new_password = true; }});
-    options.push_back({"password-stdin", false,
-                       [&configure](const std::string&) { configure.password_stdin = true; }});
+    AddPasswordOptions(options, configure.passwords);
     options.push_back(
         {"no-verify", false, [&configure](const std::string&) { configure.verify = false; }});
 
@@ -336,6 +366,12 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
     if (positional->size() > 1)
         throw UsageError("configure: unexpected argument '" + (*positional)[1] + "'");
     configure.mac = positional->front();
+    CheckPasswordOptions(configure.passwords, "configure");
+    if (!configure.ip && !configure.mask && !configure.gateway && !configure.dhcp &&
+        !configure.hostname && !configure.dns1 && !configure.dns2 && !configure.new_password)
+        throw UsageError("configure: no setting to change; give one or more of --ip, --mask, "
+                         "--gateway, --dhcp, --hostname, --dns1, --dns2, --new-password (scan "
+                         "shows what the card has now)");
     return configure;
 }
 
@@ -403,7 +439,7 @@ Invocation ParsePlan(std::span<const std::string> arguments) {
                            plan.order = value == "mac" ? PlanOrder::Mac : PlanOrder::Scan;
                        }});
     options.push_back(
-        {"only", true, [&plan](const std::string& value) { plan.only.push_back(value); }});
+        {"only", true, [&plan](const std::string& value) { plan.only.push_back(value); }, true});
     options.push_back({"json", false, [&json](const std::string&) { json = true; }});
     options.push_back({"csv", false, [&csv](const std::string&) { csv = true; }});
     const auto positional = ParseOptions(arguments, options, "plan");
@@ -421,10 +457,7 @@ Invocation ParseApply(std::span<const std::string> arguments) {
     ApplyOptions apply;
     std::vector<OptionSpec> options = ScanSettingOptions(apply.scan);
     options.push_back({"dry-run", false, [&apply](const std::string&) { apply.dry_run = true; }});
-    options.push_back({"password-file", true,
-                       [&apply](const std::string& value) { apply.password_file = value; }});
-    options.push_back(
-        {"password-stdin", false, [&apply](const std::string&) { apply.password_stdin = true; }});
+    AddPasswordOptions(options, apply.passwords);
     options.push_back({"json", false, [&apply](const std::string&) { apply.json = true; }});
     const auto positional = ParseOptions(arguments, options, "apply");
     if (!positional)
@@ -434,9 +467,8 @@ Invocation ParseApply(std::span<const std::string> arguments) {
     if (positional->size() > 1)
         throw UsageError("apply: unexpected argument '" + (*positional)[1] + "'");
     apply.plan = positional->front();
-    if (apply.password_file && apply.password_stdin)
-        throw UsageError("apply: --password-file and --password-stdin cannot be combined");
-    if (apply.plan == "-" && apply.password_stdin)
+    CheckPasswordOptions(apply.passwords, "apply");
+    if (apply.plan == "-" && apply.passwords.from_stdin)
         throw UsageError("apply: the plan and the password cannot both come from standard input");
     return apply;
 }

@@ -23,6 +23,12 @@ struct ScanOptions {
     OutputFormat format = OutputFormat::Table;
 };
 
+// Where the current passwords of cards that have one come from; neither: the terminal.
+struct PasswordOptions {
+    std::optional<std::string> file; // lines of MAC, tab, password
+    bool from_stdin = false;
+};
+
 struct ConfigureOptions {
     ScanSettings scan;
     std::string mac;
@@ -34,7 +40,7 @@ struct ConfigureOptions {
     std::optional<std::string> dns1;
     std::optional<std::string> dns2;
     bool new_password = false;
-    bool password_stdin = false;
+    PasswordOptions passwords;
     bool verify = true;
 };
 
@@ -60,8 +66,7 @@ struct ApplyOptions {
     ScanSettings scan;
     std::string plan; // a file, or "-" for standard input
     bool dry_run = false;
-    std::optional<std::string> password_file;
-    bool password_stdin = false;
+    PasswordOptions passwords;
     bool json = false;
 };
 
@@ -80,8 +85,9 @@ using Invocation = std::variant<HelpRequest, VersionRequest, ScanOptions, Config
                                 DecodeOptions, ExportOptions, PlanOptions, ApplyOptions>;
 
 // The arguments after the program's name. Throws UsageError for anything it cannot accept:
-// unknown commands or options, missing values, addresses that are not dotted-decimal IPv4,
-// and configure values that the command's text cannot carry.
+// unknown commands or options, an option given twice (but those that may be repeated), missing
+// values, addresses that are not dotted-decimal IPv4, configure values that the command's text
+// cannot carry, and a configure that would change nothing.
 Invocation ParseCommandLine(std::span<const std::string> arguments);
 
 } // namespace norvane::cli

@@ -1,5 +1,6 @@
 #include "ConcurrentScan.h"
 
+#include "CollectionDeadline.h"
 #include "Constants.h"
 #include "ReplyParser.h"
 
@@ -19,11 +20,14 @@ namespace {
 // ends: a lock taken per datagram made the threads of a plant's burst wait for one another.
 class SharedCollection {
 public:
-    void Add(std::vector<Arrival> arrivals, std::optional<AddressFailure> failure) {
+    void Add(std::vector<Arrival> arrivals, std::optional<AddressFailure> failure,
+             const CollectionOverrun& overrun) {
         const std::lock_guard lock(mutex_);
         std::move(arrivals.begin(), arrivals.end(), std::back_inserter(collection_.arrivals));
         if (failure)
             collection_.failures.push_back(std::move(*failure));
+        if (overrun.time_limit || overrun.not_kept > 0)
+            collection_.overruns.push_back(overrun);
     }
     Collection Take() {
         const std::lock_guard lock(mutex_);
@@ -36,19 +40,31 @@ private:
 };
 
 void CollectFrom(const LocalInterface& local, std::size_t index,
-                 const EndpointFactory& create_endpoint, int timeout_ms, SharedCollection& shared) {
+                 const EndpointFactory& create_endpoint, int timeout_ms, const ScanClock& now,
+                 SharedCollection& shared) {
     std::vector<Arrival> received;
     std::optional<AddressFailure> failure;
+    CollectionOverrun overrun{index};
     try {
         const std::unique_ptr<UdpEndpoint> endpoint = create_endpoint();
         endpoint->SetBoundIP(local.address);
         endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);
+        const CollectionDeadline deadline(now(), timeout_ms);
         std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
         for (;;) {
-            Datagram datagram = endpoint->ReceiveBuffer(buffer, timeout_ms);
+            const int wait_ms = deadline.NextWaitMs(now());
+            if (wait_ms == 0) {
+                overrun.time_limit = true;
+                break;
+            }
+            Datagram datagram = endpoint->ReceiveBuffer(buffer, wait_ms);
             if (datagram.outcome == ReceiveOutcome::TimedOut)
                 break;
-            received.push_back(ReadArrival(std::chrono::steady_clock::now(), index,
+            if (received.size() == KEPT_DATAGRAMS_PER_ADDRESS) {
+                ++overrun.not_kept;
+                continue;
+            }
+            received.push_back(ReadArrival(now(), index,
                                            Bytes(buffer.begin(), buffer.begin() + datagram.length),
                                            datagram.outcome == ReceiveOutcome::Oversized,
                                            std::move(datagram.peer_address), datagram.peer_port));
@@ -56,7 +72,7 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
     } catch (const std::exception& error) {
         failure = AddressFailure{index, error.what()};
     }
-    shared.Add(std::move(received), std::move(failure));
+    shared.Add(std::move(received), std::move(failure), overrun);
 }
 
 } // namespace
@@ -76,18 +92,22 @@ Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t loca
 }
 
 Collection CollectFromAll(const std::vector<LocalInterface>& locals,
-                          const EndpointFactory& create_endpoint, int timeout_ms) {
+                          const EndpointFactory& create_endpoint, int timeout_ms,
+                          const ScanClock& now) {
     SharedCollection shared;
     {
         std::vector<std::jthread> threads;
         threads.reserve(locals.size());
         for (std::size_t i = 0; i < locals.size(); ++i)
             threads.emplace_back(CollectFrom, std::cref(locals[i]), i, std::cref(create_endpoint),
-                                 timeout_ms, std::ref(shared));
+                                 timeout_ms, std::cref(now), std::ref(shared));
     }
     Collection collection = shared.Take();
-    std::sort(collection.failures.begin(), collection.failures.end(),
-              [](const auto& a, const auto& b) { return a.local_index < b.local_index; });
+    const auto by_address = [](const auto& a, const auto& b) {
+        return a.local_index < b.local_index;
+    };
+    std::sort(collection.failures.begin(), collection.failures.end(), by_address);
+    std::sort(collection.overruns.begin(), collection.overruns.end(), by_address);
     return collection;
 }
 
@@ -95,6 +115,7 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
     ScanResult result;
     result.locals = std::move(locals);
     result.failures = std::move(collection.failures);
+    result.overruns = std::move(collection.overruns);
     std::vector<Arrival>& arrivals = collection.arrivals;
     result.datagrams = arrivals.size();
     // Indices are sorted, not the arrivals, which each carry a whole card.

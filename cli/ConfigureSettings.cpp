@@ -1,5 +1,6 @@
 #include "ConfigureSettings.h"
 
+#include "DisplayText.h"
 #include "Ipv4.h"
 #include "SendableText.h"
 #include "Text.h"
@@ -16,7 +17,7 @@ void TakeAddress(std::u16string& field, std::string_view key,
     }
     if (ParseDottedQuad(std::u16string_view(field)))
         return;
-    notes.push_back("the card reports " + std::string(key) + " '" + ToUtf8(field) +
+    notes.push_back("the card reports " + std::string(key) + " '" + EscapeForDisplay(field) +
                     "', which is not an address: it is sent empty");
     field.clear();
 }

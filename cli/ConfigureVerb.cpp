@@ -1,13 +1,14 @@
 #include "ConfigureVerb.h"
 
 #include "CardLookup.h"
+#include "CardPasswords.h"
 #include "ConfigureCommand.h"
 #include "ConfigureCycle.h"
 #include "ConfigureSettings.h"
 #include "Constants.h"
+#include "DisplayText.h"
 #include "InterfaceSelection.h"
 #include "ReportedScan.h"
-#include "SendableText.h"
 #include "Text.h"
 #include "UsageError.h"
 #include "Verification.h"
@@ -15,61 +16,25 @@
 namespace norvane::cli {
 namespace {
 
-std::u16string SendablePassword(const std::optional<std::string>& password, const char* which,
-                                bool from_stdin) {
-    if (!password)
-        throw UsageError(std::string("no ") + which + " password could be read (" +
-                         (from_stdin ? "standard input held no password line for it"
-                                     : "without a terminal, use --password-stdin") +
-                         "); nothing was sent");
-    if (const auto reason = WhyNotSendable(*password))
-        throw UsageError(std::string("the ") + which + " password " + *reason +
-                         "; nothing was sent");
-    return *WidenAscii(*password);
-}
-
-void ReadPasswords(const ConfigureOptions& options, const ScannedCard& card, Anybus& entry,
-                   Environment& environment) {
-    const bool card_has_password = card.card.pswd != u"OFF";
-    if (!card_has_password && !options.new_password && !options.password_stdin)
-        return;
-    const auto passwords = environment.open_passwords(options.password_stdin);
-    // Standard input always gives the current password first, so that a script need not know
-    // whether the card has one.
-    if (card_has_password || options.password_stdin) {
-        const auto current = passwords->Current(options.mac);
-        if (card_has_password)
-            entry.pswd = SendablePassword(current, "current", options.password_stdin);
-    }
-    if (options.new_password) {
-        entry.new_password = SendablePassword(passwords->New(), "new", options.password_stdin);
-        entry.change_password = true;
-    }
-}
-
-// Returns how many addresses sent the command.
-std::size_t SendFromAll(const std::vector<LocalInterface>& locals, const std::u16string& command,
-                        Environment& environment) {
-    std::size_t sent = 0;
-    for (const LocalInterface& local : locals) {
-        try {
-            const auto endpoint = environment.create_endpoint();
-            endpoint->SetBoundIP(local.address);
-            endpoint->Broadcast(command, DISCOVERY_PORT);
-            ++sent;
-        } catch (const std::exception& error) {
-            environment.err << "norvane-cli: could not send from " << local.address << ": "
-                            << error.what() << '\n';
+void TakePasswords(const ConfigureOptions& options, const ScannedCard& card,
+                   CardPasswords& passwords, Anybus& entry) {
+    try {
+        if (card.card.pswd != u"OFF")
+            entry.pswd = passwords.Current(card.card.mac);
+        if (options.new_password) {
+            entry.new_password = passwords.New();
+            entry.change_password = true;
         }
+    } catch (const UsageError& error) {
+        throw UsageError(std::string(error.what()) + "; nothing was sent");
     }
-    return sent;
 }
 
 ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterface>& locals,
-                  const Anybus& sent, Environment& environment) {
+                  const ScanResult& before, const Anybus& sent, Environment& environment) {
     environment.pause(SETTLE_PAUSE_MS);
     environment.err << "Checking: scanning again\n";
-    const ScanResult result = RunReportedScan(locals, options.scan, environment);
+    const ScanResult result = RunReportedScan(locals, options.scan, environment, nullptr, &before);
     const ScannedCard* card = FindCard(result, sent.mac);
     if (card == nullptr) {
         if (!result.failures.empty()) {
@@ -77,7 +42,7 @@ ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterf
             return ExitStatus::Failure;
         }
         environment.out << "no answer\n";
-        environment.err << "The card " << options.mac
+        environment.err << "The card " << EscapeForDisplay(sent.mac)
                         << " no longer answers a scan: it may be restarting, or no longer be "
                            "on these networks\n";
         return ExitStatus::NoAnswer;
@@ -93,8 +58,8 @@ ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterf
         return ExitStatus::Success;
     }
     for (const FieldDifference& difference : differences)
-        environment.out << difference.key << ": sent " << ToUtf8(difference.sent)
-                        << ", card reports " << ToUtf8(difference.reported) << '\n';
+        environment.out << difference.key << ": sent " << EscapeForDisplay(difference.sent)
+                        << ", card reports " << EscapeForDisplay(difference.reported) << '\n';
     environment.err << "The card still reports other settings (a wrong password, or a card that "
                        "refused them)\n";
     return ExitStatus::NotApplied;
@@ -103,32 +68,41 @@ ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterf
 } // namespace
 
 ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& environment) {
+    // Standard input always gives the current password first, so that a script need not know
+    // whether the card has one; a password file is read before anything is sent.
+    CardPasswords passwords(options.passwords, environment);
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
     const ScanResult before = RunReportedScan(locals, options.scan, environment);
     const auto mac = WidenAscii(options.mac);
     const ScannedCard* card = mac ? FindCard(before, *mac) : nullptr;
     if (card == nullptr)
-        throw UsageError("no card reported MAC " + options.mac + "; nothing was sent" +
-                         UnknownMacHint(before, options.mac, true));
+        throw UsageError("no card reported MAC " + EscapeBytesForDisplay(options.mac) +
+                         "; nothing was sent" + UnknownMacHint(before, options.mac, true));
+    const std::string shown = EscapeForDisplay(card->card.mac);
 
     SettingsToSend settings = MakeSettingsToSend(card->card, options);
     for (const std::string& note : settings.notes)
         environment.err << note << '\n';
-    ReadPasswords(options, *card, settings.entry, environment);
+    TakePasswords(options, *card, passwords, settings.entry);
 
-    const std::u16string command = BuildConfigureCommand(settings.entry);
-    const std::size_t sent = SendFromAll(locals, command, environment);
-    if (sent == 0) {
-        environment.err << "norvane-cli: the command could not be sent from any address\n";
+    // Only from where the card was heard: the command carries its passwords, which no other
+    // network is to see.
+    const std::string& address = before.locals[card->local_index].address;
+    try {
+        const auto endpoint = environment.create_endpoint();
+        endpoint->SetBoundIP(address);
+        endpoint->Broadcast(BuildConfigureCommand(settings.entry), DISCOVERY_PORT);
+    } catch (const std::exception& error) {
+        environment.err << "norvane-cli: could not send the settings to " << shown << " from "
+                        << address << ", where it was heard: " << error.what() << '\n';
         return ExitStatus::Failure;
     }
-    environment.err << "Sent the settings to " << options.mac << " from "
-                    << (sent == 1 ? "1 address" : std::to_string(sent) + " addresses") << '\n';
+    environment.err << "Sent the settings to " << shown << " from " << address << '\n';
     if (!options.verify) {
         environment.out << "sent\n";
         return ExitStatus::Success;
     }
-    return Verify(options, locals, settings.entry, environment);
+    return Verify(options, locals, before, settings.entry, environment);
 }
 
 } // namespace norvane::cli

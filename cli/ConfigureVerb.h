@@ -7,8 +7,8 @@
 namespace norvane::cli {
 
 // `configure`: scan, build the command from the card's settings and the options, broadcast it
-// from every scanned address, then scan again and compare. Throws UsageError, with nothing
-// sent, for an unknown MAC or a password that the command cannot carry.
+// from the address the card was heard on, then scan again and compare. Throws UsageError, with
+// nothing sent, for an unknown MAC or a password that cannot be had or carried.
 ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& environment);
 
 } // namespace norvane::cli

@@ -16,8 +16,8 @@ namespace norvane::cli {
 struct Environment {
     // The addresses a scan uses unless told otherwise.
     std::function<std::vector<LocalInterface>()> list_interfaces;
-    // Every address that --address may name, loopback and tunnels included.
-    std::function<std::vector<LocalInterface>()> list_all_interfaces;
+    // Every address of every interface, with the interface's state (ReadInterfaceAddresses).
+    std::function<std::vector<InterfaceAddress>()> read_interfaces;
     EndpointFactory create_endpoint;
     std::function<void(int ms)> pause;
     // A terminal prompt, or standard input's lines when from_stdin.

@@ -1,8 +1,9 @@
 #include "ExportVerb.h"
 
+#include "AddressConflicts.h"
+#include "DisplayText.h"
 #include "InterfaceSelection.h"
 #include "Ipv4.h"
-#include "Json.h"
 #include "PlanWriter.h"
 #include "ReportedScan.h"
 #include "SendableText.h"
@@ -32,14 +33,34 @@ PlanRow RowOf(const ScannedCard& scanned, std::ostream& err) {
             continue;
         const std::u16string& value = card.*column->member;
         if (const auto reason = WhyNotPlannable(*column, value)) {
-            err << "card " << ToUtf8(card.mac) << " reports " << column->plan << ' '
-                << JsonString(value) << ", which " << *reason
+            err << "card " << EscapeForDisplay(card.mac) << " reports " << column->plan << " '"
+                << EscapeForDisplay(value) << "', which " << *reason
                 << ": left empty, so applying the plan keeps it\n";
             continue;
         }
         row.settings.push_back({column, value, 0});
     }
     return row;
+}
+
+// Apply refuses a conflict among the cards it changes: a plan that holds one restores it only
+// to cards that still have it.
+void WarnOfSharedAddresses(const std::vector<PlanRow>& rows, std::ostream& err) {
+    std::vector<AddressHolder> holders;
+    for (const PlanRow& row : rows) {
+        AddressHolder holder{row.mac, {}};
+        bool dhcp = false;
+        for (const PlanCell& cell : row.settings) {
+            if (cell.field->member == &Anybus::ip)
+                holder.ip = cell.value;
+            dhcp = dhcp || (cell.field->member == &Anybus::dhcp && cell.value == u"ON");
+        }
+        if (!dhcp)
+            holders.push_back(std::move(holder));
+    }
+    for (const AddressConflict& conflict : FindAddressConflicts(holders, {}))
+        err << "norvane-cli: warning: in this plan " << DescribeConflict(conflict)
+            << "; apply refuses the plan while it would change one of them\n";
 }
 
 } // namespace
@@ -51,6 +72,7 @@ ExitStatus RunExportVerb(const ExportOptions& options, Environment& environment)
             std::vector<PlanRow> rows;
             for (const ScannedCard& card : scanned.cards)
                 rows.push_back(RowOf(card, environment.err));
+            WarnOfSharedAddresses(rows, environment.err);
             WritePlan(environment.out, rows, options.format);
             environment.out.flush();
         });

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace norvane::cli {
 
@@ -11,9 +12,9 @@ class PasswordSource {
 public:
     virtual ~PasswordSource() = default;
 
-    // The card's current password; asked only when the card reports one, except that standard
-    // input always gives it as its first line.
-    virtual std::optional<std::string> Current(const std::string& mac) = 0;
+    // The current password of the card with this MAC, as the card reported it; asked only when
+    // the card reports one, except that standard input always gives it as its first line.
+    virtual std::optional<std::string> Current(std::u16string_view mac) = 0;
     virtual std::optional<std::string> New() = 0;
 };
 

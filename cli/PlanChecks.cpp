@@ -2,6 +2,7 @@
 
 #include "AddressConflicts.h"
 #include "CardLookup.h"
+#include "DisplayText.h"
 #include "Ipv4.h"
 #include "Text.h"
 
@@ -40,31 +41,38 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
     std::map<std::u16string, const PlannedCard*> planned;
     for (const PlannedCard& card : check.cards)
         planned[card.card->card.mac] = &card;
+    // The planned cards first, in the plan's order, so that a conflict names them as the plan
+    // does and on the first of their lines, whatever order the cards answered in.
     std::vector<AddressHolder> holders;
-    for (const ScannedCard& card : scan.cards) {
-        const auto found = planned.find(card.card.mac);
-        const Anybus settings =
-            found == planned.end() ? card.card : PlannedSettings(card.card, *found->second->row);
+    for (const PlannedCard& card : check.cards) {
+        const Anybus settings = PlannedSettings(card.card->card, *card.row);
         if (settings.dhcp == u"ON")
             continue;
         holders.push_back({settings.mac, settings.ip});
-        if (found == planned.end())
-            continue;
         if (const auto reason = SpecialAddressOfMask(settings))
-            check.problems.push_back(
-                {found->second->row->line, ToUtf8(settings.ip) + " is " + *reason});
+            (card.changes.empty() ? check.warnings : check.problems)
+                .push_back({card.row->line, ToUtf8(settings.ip) + " is " + *reason});
     }
+    for (const ScannedCard& card : scan.cards)
+        if (!planned.contains(card.card.mac) && card.card.dhcp != u"ON")
+            holders.push_back({card.card.mac, card.card.ip});
     for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.own)) {
-        bool planned_holder = false;
-        std::size_t line = 0;
+        std::size_t changed_line = 0;
+        std::size_t planned_line = 0;
         for (const std::u16string& mac : conflict.macs)
             if (const auto found = planned.find(mac); found != planned.end()) {
-                planned_holder = true;
-                line = line == 0 ? found->second->row->line : line;
+                const std::size_t line = found->second->row->line;
+                planned_line = planned_line == 0 ? line : planned_line;
+                if (!found->second->changes.empty() && changed_line == 0)
+                    changed_line = line;
             }
-        if (conflict.macs.size() < 2 && !planned_holder)
-            continue; // a card untouched by the plan on this computer's address: scan reports it
-        check.problems.push_back({line, "once the plan is applied, " + DescribeConflict(conflict)});
+        if (changed_line != 0)
+            check.problems.push_back(
+                {changed_line, "once the plan is applied, " + DescribeConflict(conflict)});
+        else if (planned_line != 0)
+            check.warnings.push_back({planned_line, DescribeConflict(conflict) +
+                                                        ", and the plan leaves them as they are"});
+        // A conflict among cards the plan does not name is the scan's to report.
     }
 }
 
@@ -81,7 +89,7 @@ PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
     PlanCheck check;
     std::map<std::u16string, std::size_t> first_line;
     for (const PlanRow& row : rows) {
-        const std::string mac = ToUtf8(row.mac);
+        const std::string mac = EscapeForDisplay(row.mac);
         if (const auto [found, added] = first_line.try_emplace(row.mac, row.line); !added) {
             check.problems.push_back({row.line, "MAC " + mac + " is planned again (first on " +
                                                     Line(found->second) + ")"});

@@ -30,14 +30,17 @@ struct PlanProblem {
 struct PlanCheck {
     std::vector<PlannedCard> cards; // in the plan's order
     std::vector<PlanProblem> problems;
+    std::vector<PlanProblem> warnings; // what stays as it is, but is wrong
 };
 
 // Everything that must hold before anything is sent: each MAC once and reported by a card (the
-// hint names a card whose MAC differs in case only), no address held twice among all the cards
-// seen once the plan is applied (untouched ones as they report themselves), and no planned card
-// on one of this computer's addresses or on the network or broadcast address of its own mask. A
-// card whose DHCP is on once the plan is applied takes part in no address check: its address
-// comes from the DHCP server. Values were checked when the plan was read.
+// hint names a card whose MAC differs in case or separators only), no address that a card the
+// plan changes shares, once the plan is applied, with another card seen (planned ones with their
+// planned settings, the others as they report themselves) or with this computer, and no planned
+// card on the network or broadcast address of its own mask. Such a conflict among cards the plan
+// names but leaves as they are is a warning: the plan neither makes nor could mend it. A card
+// whose DHCP is on once the plan is applied takes part in no address check: its address comes
+// from the DHCP server. Values were checked when the plan was read.
 PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan);
 
 // The card's settings once the row is applied, as the card would report them.

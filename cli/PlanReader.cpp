@@ -5,6 +5,7 @@
 #include "JsonObjects.h"
 #include "ReadError.h"
 #include "SendableText.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,17 +21,19 @@ std::string ColumnList() {
     return list;
 }
 
-const ReplyField* FindColumn(std::string_view name) {
-    for (const ReplyField* column : PlanColumns())
-        if (column->plan == name)
-            return column;
-    return nullptr;
-}
-
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// Spreadsheets capitalise headings: "MAC" is the mac column.
+const ReplyField* FindColumn(const std::string& name) {
+    const std::string lowered = Lowered(name);
+    for (const ReplyField* column : PlanColumns())
+        if (column->plan == lowered)
+            return column;
+    return nullptr;
 }
 
 // The value as the command carries it, or why it cannot be.
@@ -74,8 +77,9 @@ const ReplyField& KnownColumn(const std::string& name, std::size_t line, std::st
     const ReplyField* column = FindColumn(name);
     if (column != nullptr)
         return *column;
-    std::string message = "unknown column '" + name + "' (a plan has " + ColumnList() + ")";
-    if (name.find(';') != std::string::npos)
+    std::string message =
+        "unknown column '" + EscapeBytesForDisplay(name) + "' (a plan has " + ColumnList() + ")";
+    if (name.find_first_of(";\t") != std::string::npos)
         message += "; cells are separated by ','";
     throw ReadError(line, std::move(where), message);
 }

@@ -8,8 +8,8 @@
 namespace norvane::cli {
 
 // Reads a plan: JSON when its first character after any byte order mark and blanks is '[' or '{'
-// (an object alone is refused: a plan is an array), CSV
-// with a header row otherwise. Every value is checked as the command would carry it: addresses
+// (an object alone is refused: a plan is an array), CSV with a header row otherwise; column
+// names in any letter case. Every value is checked as the command would carry it: addresses
 // in strict dotted decimal, a contiguous mask, DHCP on or off (any case), a host name that the
 // card would keep as given. Throws ReadError at the first fault, naming its line and column.
 // Reads text only: no file or stream is touched.

@@ -2,6 +2,7 @@
 
 #include "AddressRange.h"
 #include "CardLookup.h"
+#include "DisplayText.h"
 #include "InterfaceSelection.h"
 #include "Ipv4.h"
 #include "PlanWriter.h"
@@ -24,7 +25,7 @@ std::vector<const ScannedCard*> PlannedCards(const PlanOptions& options, const S
             const auto wide = WidenAscii(mac);
             const ScannedCard* card = wide ? FindCard(scan, *wide) : nullptr;
             if (card == nullptr)
-                throw UsageError("--only: no card reported MAC " + mac +
+                throw UsageError("--only: no card reported MAC " + EscapeBytesForDisplay(mac) +
                                  UnknownMacHint(scan, mac, true));
             if (std::find(cards.begin(), cards.end(), card) == cards.end())
                 cards.push_back(card);
@@ -54,7 +55,7 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
     for (const ScannedCard& card : scan.cards)
         if (std::find(cards.begin(), cards.end(), &card) == cards.end())
             if (const auto address = ParseDottedQuad(std::u16string_view(card.card.ip)))
-                held.emplace(*address, "held by " + ToUtf8(card.card.mac));
+                held.emplace(*address, "held by " + EscapeForDisplay(card.card.mac));
     RangeRequest request{options.first, options.last, std::nullopt, std::nullopt};
     if (options.mask)
         request.mask = ParseDottedQuad(std::string_view(*options.mask));

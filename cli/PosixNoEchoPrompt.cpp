@@ -1,6 +1,7 @@
 // PromptWithoutEcho on POSIX systems: the controlling terminal (/dev/tty).
 
 #include "NoEchoPrompt.h"
+#include "UsageError.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -32,46 +33,82 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
+// Echo off for the life of the object, the signals above restoring it meanwhile.
+class QuietTerminal {
+public:
+    QuietTerminal(int terminal, const termios& saved) : terminal_(terminal), saved_(saved) {
+        g_saved = saved;
+        g_terminal = terminal;
+        struct sigaction restoring {};
+        restoring.sa_handler = RestoreAndReraise;
+        for (std::size_t i = 0; i < std::size(RESTORING_SIGNALS); ++i)
+            ::sigaction(RESTORING_SIGNALS[i], &restoring, &previous_[i]);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        quiet.c_lflag |= ECHONL;
+        // tcsetattr succeeds when any one of the changes took: what the terminal does now is
+        // read back.
+        termios now{};
+        quiet_ = ::tcsetattr(terminal, TCSAFLUSH, &quiet) == 0 &&
+                 ::tcgetattr(terminal, &now) == 0 && (now.c_lflag & ECHO) == 0;
+    }
+    ~QuietTerminal() {
+        ::tcsetattr(terminal_, TCSAFLUSH, &saved_);
+        for (std::size_t i = 0; i < std::size(RESTORING_SIGNALS); ++i)
+            ::sigaction(RESTORING_SIGNALS[i], &previous_[i], nullptr);
+        g_terminal = -1;
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+    bool quiet() const { return quiet_; }
+
+private:
+    int terminal_;
+    termios saved_;
+    struct sigaction previous_[std::size(RESTORING_SIGNALS)] = {};
+    bool quiet_ = false;
+};
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 } // namespace
 
 std::optional<std::string> PromptWithoutEcho(const std::string& prompt) {
-    const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0)
-        return std::nullopt;
+    const Descriptor terminal(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
     termios saved{};
-    if (::tcgetattr(terminal, &saved) != 0) {
-        ::close(terminal);
+    if (terminal.get() < 0 || ::tcgetattr(terminal.get(), &saved) != 0)
         return std::nullopt;
-    }
-    g_saved = saved;
-    g_terminal = terminal;
-    struct sigaction restoring {};
-    restoring.sa_handler = RestoreAndReraise;
-    struct sigaction previous[std::size(RESTORING_SIGNALS)] = {};
-    for (std::size_t i = 0; i < std::size(RESTORING_SIGNALS); ++i)
-        ::sigaction(RESTORING_SIGNALS[i], &restoring, &previous[i]);
-
-    termios quiet = saved;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    quiet.c_lflag |= ECHONL;
-    // Echo off before the prompt: what is typed once the prompt shows is never echoed.
-    ::tcsetattr(terminal, TCSAFLUSH, &quiet);
-    WriteAll(terminal, prompt);
     std::string line;
     bool got_any = false;
-    char c = 0;
-    while (::read(terminal, &c, 1) == 1) {
-        got_any = true;
-        if (c == '\n')
-            break;
-        line += c;
+    {
+        // Echo off before the prompt: what is typed once the prompt shows is never echoed.
+        const QuietTerminal quiet(terminal.get(), saved);
+        if (!quiet.quiet())
+            throw UsageError(ECHO_STAYS_ON);
+        WriteAll(terminal.get(), prompt);
+        char c = 0;
+        while (::read(terminal.get(), &c, 1) == 1) {
+            got_any = true;
+            if (c == '\n')
+                break;
+            line += c;
+        }
     }
-    ::tcsetattr(terminal, TCSAFLUSH, &saved);
-
-    for (std::size_t i = 0; i < std::size(RESTORING_SIGNALS); ++i)
-        ::sigaction(RESTORING_SIGNALS[i], &previous[i], nullptr);
-    g_terminal = -1;
-    ::close(terminal);
     if (!got_any)
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')

@@ -1,9 +1,11 @@
 #include "ScanReport.h"
 
 #include "AddressConflicts.h"
+#include "CardLookup.h"
+#include "CollectionDeadline.h"
+#include "ConcurrentScan.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
-#include "Text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,13 +62,38 @@ void ReportRejection(std::ostream& err, const ScanResult& result, const Rejectio
     err << '\n';
 }
 
-void ReportOutsideSubnet(std::ostream& err, const ScanResult& result) {
+// A collection cut short: a host kept it open or flooded it, and a card may be missing.
+void ReportOverrun(std::ostream& err, const ScanResult& result, const CollectionOverrun& overrun,
+                   int timeout_ms) {
+    err << "norvane-cli: " << result.locals[overrun.local_index].address;
+    if (overrun.time_limit)
+        err << " still received datagrams " << timeout_ms * COLLECTION_LIMIT_SILENCES / 1000.0
+            << " s after its request and stopped collecting there";
+    if (overrun.time_limit && overrun.not_kept > 0)
+        err << ';';
+    if (overrun.not_kept > 0)
+        err << " received " << Count(overrun.not_kept, "datagram", "datagrams")
+            << " past the first " << KEPT_DATAGRAMS_PER_ADDRESS << ", not kept";
+    err << ": a card may be missing (does a host there send without end?)\n";
+}
+
+bool IsOutsideSubnet(const ScanResult& result, const ScannedCard& card) {
+    const LocalInterface& local = result.locals[card.local_index];
+    return CheckSubnet(card.card.ip, local.address, local.netmask) == SubnetMatch::Outside;
+}
+
+// A card already reported outside in `before` with the same IP is not reported again.
+void ReportOutsideSubnet(std::ostream& err, const ScanResult& result, const ScanResult* before) {
     for (const ScannedCard& card : result.cards) {
-        const LocalInterface& local = result.locals[card.local_index];
-        if (CheckSubnet(card.card.ip, local.address, local.netmask) != SubnetMatch::Outside)
+        if (!IsOutsideSubnet(result, card))
             continue;
-        err << "card " << ToUtf8(card.card.mac) << " has IP " << ToUtf8(card.card.ip)
-            << ", outside the subnet of " << local.address << '/' << local.netmask
+        if (const ScannedCard* earlier = before ? FindCard(*before, card.card.mac) : nullptr)
+            if (earlier->card.ip == card.card.ip && IsOutsideSubnet(*before, *earlier))
+                continue;
+        const LocalInterface& local = result.locals[card.local_index];
+        err << "card " << EscapeForDisplay(card.card.mac) << " has IP "
+            << EscapeForDisplay(card.card.ip) << ", outside the subnet of " << local.address << '/'
+            << local.netmask
             << ": only broadcasts reach it (configure --ip and --mask can move it)\n";
     }
 }
@@ -81,7 +108,8 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
         << " ms after its last datagram).\nCheck:\n"
            "  - cable and link: is the interface towards the cards up?\n"
            "  - firewall: cards answer from UDP port 3250 to the port the scan came from,\n"
-           "    by unicast or broadcast; that traffic must be let in\n"
+           "    by unicast or broadcast, and a default-deny firewall drops them: the\n"
+           "    section FIREWALL of `man norvane-cli` gives the rule that lets them in\n"
            "  - the cards' port: they listen on UDP port 3250, and broadcasts do not\n"
            "    cross routers\n"
            "  - power: have the cards finished starting?\n";
@@ -90,14 +118,16 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
 } // namespace
 
 void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
-                int timeout_ms, bool verbose) {
+                int timeout_ms, bool verbose, const ScanResult* before) {
     for (const AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
+    for (const CollectionOverrun& overrun : result.overruns)
+        ReportOverrun(err, result, overrun, timeout_ms);
     if (verbose)
         for (const Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
-    ReportOutsideSubnet(err, result);
+    ReportOutsideSubnet(err, result, before);
     for (const AddressConflict& conflict : FindAddressConflicts(result))
         err << "address conflict: " << DescribeConflict(conflict) << '\n';
 

@@ -30,6 +30,13 @@ struct AddressFailure {
     std::string message;
 };
 
+// An address whose collection met a limit, so that a card may be missing from it.
+struct CollectionOverrun {
+    std::size_t local_index = 0;
+    bool time_limit = false;  // datagrams still came when the collection's time was up
+    std::size_t not_kept = 0; // datagrams read past the cap on those kept, counted and dropped
+};
+
 struct ScannedCard {
     Anybus card;
     std::size_t local_index = 0; // the address its first reply was heard on
@@ -54,6 +61,7 @@ struct ScanResult {
     std::size_t duplicates = 0;
     std::vector<Rejection> rejected;
     std::vector<AddressFailure> failures;
+    std::vector<CollectionOverrun> overruns;
 };
 
 } // namespace norvane::cli

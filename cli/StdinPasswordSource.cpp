@@ -2,7 +2,7 @@
 
 namespace norvane::cli {
 
-std::optional<std::string> StdinPasswordSource::Current(const std::string&) {
+std::optional<std::string> StdinPasswordSource::Current(std::u16string_view) {
     return NextLine();
 }
 

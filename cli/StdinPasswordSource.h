@@ -12,7 +12,7 @@ class StdinPasswordSource final : public PasswordSource {
 public:
     explicit StdinPasswordSource(std::istream& in) : in_(in) {}
 
-    std::optional<std::string> Current(const std::string& mac) override;
+    std::optional<std::string> Current(std::u16string_view mac) override;
     std::optional<std::string> New() override;
 
 private:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "NoEchoPrompt.h"
 #include "PasswordSource.h"
+
+#include <functional>
 
 namespace norvane::cli {
 
@@ -8,9 +11,18 @@ namespace norvane::cli {
 // twice. Nothing comes back without a terminal.
 class TerminalPasswordSource final : public PasswordSource {
 public:
-    std::optional<std::string> Current(const std::string& mac) override;
+    using Prompt = std::function<std::optional<std::string>(const std::string& prompt)>;
+
+    explicit TerminalPasswordSource(Prompt prompt = PromptWithoutEcho)
+        : prompt_(std::move(prompt)) {}
+
+    // The prompt names the card by its MAC, escaped: the MAC came from the network.
+    std::optional<std::string> Current(std::u16string_view mac) override;
     // Throws UsageError when the two entries differ.
     std::optional<std::string> New() override;
+
+private:
+    Prompt prompt_;
 };
 
 } // namespace norvane::cli

@@ -1,5 +1,10 @@
 #include "Text.h"
 
+#include "DisplayText.h"
+
+#include <cstdint>
+#include <span>
+
 namespace norvane::cli {
 namespace {
 
@@ -12,6 +17,11 @@ bool IsLowSurrogate(char16_t unit) {
 }
 
 } // namespace
+
+std::string EscapeBytesForDisplay(std::string_view bytes) {
+    return EscapeForDisplay(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
 
 void AppendUtf8(std::string& out, char32_t point) {
     if (point < 0x80) {

@@ -15,4 +15,8 @@ std::string ToUtf8(std::u16string_view text);
 // The text as the cards' protocol can carry it, or nothing when a byte is outside 7-bit ASCII.
 std::optional<std::u16string> WidenAscii(std::string_view text);
 
+// Text given to the program (an argument, a line of a file) escaped as a card's text is for a
+// terminal (EscapeForDisplay), each byte one unit.
+std::string EscapeBytesForDisplay(std::string_view bytes);
+
 } // namespace norvane::cli

@@ -1,6 +1,7 @@
 // PromptWithoutEcho on Windows: the console (CONIN$, CONOUT$).
 
 #include "NoEchoPrompt.h"
+#include "UsageError.h"
 
 #include <atomic>
 #include <windows.h>
@@ -75,8 +76,15 @@ std::optional<std::string> PromptWithoutEcho(const std::string& prompt) {
     ::SetConsoleCtrlHandler(RestoreEcho, TRUE);
 
     // Echo off before the prompt: what is typed once the prompt shows is never echoed.
-    ::SetConsoleMode(input.get(),
-                     (saved | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) & ~ENABLE_ECHO_INPUT);
+    DWORD now = 0;
+    if (!::SetConsoleMode(input.get(), (saved | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT) &
+                                           ~ENABLE_ECHO_INPUT) ||
+        !::GetConsoleMode(input.get(), &now) || (now & ENABLE_ECHO_INPUT) != 0) {
+        ::SetConsoleMode(input.get(), saved);
+        ::SetConsoleCtrlHandler(RestoreEcho, FALSE);
+        g_console = nullptr;
+        throw UsageError(ECHO_STAYS_ON);
+    }
     Write(output.get(), Wide(prompt));
     std::wstring line;
     bool got_any = false;

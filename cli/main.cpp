@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     Environment environment{
         ListLocalInterfaces,
-        ListAllLocalInterfaces,
+        ReadInterfaceAddresses,
         SystemNetwork().create_endpoint,
         Pause,
         [](bool from_stdin) -> std::unique_ptr<PasswordSource> {

@@ -124,8 +124,12 @@ void IPAddressEntry::paintEvent(QPaintEvent*) {
         panel.state |= QStyle::State_HasFocus;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
-    painter.setPen(panel.palette.color(QPalette::Text));
+    // The style may draw a shadow or a focus line just inside the frame, which the boxes cover
+    // but the gaps between them would show as marks above the dots (a pixel tall at 100 %,
+    // plainly visible at 200 %).
     const QRect inner = Inner();
+    painter.fillRect(inner, panel.palette.brush(QPalette::Base));
+    painter.setPen(panel.palette.color(QPalette::Text));
     for (int i = 1; i < BOXES; ++i) {
         const QRect dot(inner.x() + i * CellWidth() - DotWidth(), inner.y(), DotWidth(),
                         inner.height());

@@ -46,6 +46,11 @@ void CheckConfigure(const ConfigureOptions& configure) {
     }
     if (configure.hostname)
         Require(!WhyNotSendableTrimmed(*configure.hostname), "a host name can be sent");
+    Require(configure.ip || configure.mask || configure.gateway || configure.dhcp ||
+                configure.hostname || configure.dns1 || configure.dns2 || configure.new_password,
+            "a configure changes something");
+    Require(!configure.passwords.file || !configure.passwords.from_stdin,
+            "the current password comes from one place");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ConfigureCycle.h"
 
+#include "CommandSources.h"
 #include "ConfigureCommand.h"
 #include "Constants.h"
 
@@ -8,10 +9,14 @@
 
 namespace norvane {
 
-void RunConfigureCycle(CycleWindow& window, const Anybus& entry, const Network& network) {
-    // Built once: a selection made while events run must not change what is sent.
+void RunConfigureCycle(CycleWindow& window, const Anybus& entry, const std::string& heard_on,
+                       const Network& network) {
+    // Built once, before any event runs: a selection or a scan made then must not change what
+    // is sent, nor where from.
     const std::u16string command = BuildConfigureCommand(entry);
-    for (const std::string& address : network.list_local_addresses()) {
+    const std::vector<std::string> sources =
+        CommandSources(entry, heard_on, network.list_local_addresses());
+    for (const std::string& address : sources) {
         const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
         endpoint->SetBoundIP(address);
         window.ProcessMessages();

@@ -2,6 +2,7 @@
 
 #include "UdpEndpoint.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,11 +10,13 @@
 
 namespace norvane {
 
-// The two ways the cycles reach the network, injectable so that tests can script them.
+// What the cycles take from the system, injectable so that tests can script it.
 struct Network {
     // The computer's IPv4 addresses, dotted decimal, in the system's order.
     std::function<std::vector<std::string>()> list_local_addresses;
     std::function<std::unique_ptr<UdpEndpoint>()> create_endpoint;
+    // The clock that bounds each address's collection.
+    std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
 // One IPv4 address of an interface, all three dotted decimal except the name.

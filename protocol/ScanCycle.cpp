@@ -1,9 +1,11 @@
 #include "ScanCycle.h"
 
 #include "Admission.h"
+#include "CollectionDeadline.h"
 #include "Constants.h"
 #include "WireEncoding.h"
 
+#include <functional>
 #include <vector>
 
 namespace norvane {
@@ -32,11 +34,23 @@ void ReturnToIdle(CycleWindow& window, std::size_t n) {
     window.SetScanButtonVisible(true);
 }
 
-void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
-                    UdpEndpoint& endpoint, std::vector<std::uint8_t>& buffer) {
+// The datagrams for one local address, until silence or the collection's limit.
+struct Collection {
+    UdpEndpoint& endpoint;
+    const std::string& address;
+    const std::function<std::chrono::steady_clock::time_point()>& now;
+    CollectionDeadline deadline;
+};
+
+void CollectReplies(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
+                    std::size_t& n, const Collection& collection,
+                    std::vector<std::uint8_t>& buffer) {
     const auto let_events_run = [&window] { window.ProcessMessages(); };
     for (;;) {
-        const Datagram datagram = endpoint.ReceiveBuffer(buffer, REPLY_TIMEOUT_MS);
+        const int wait_ms = collection.deadline.NextWaitMs(collection.now());
+        if (wait_ms == 0)
+            return;
+        const Datagram datagram = collection.endpoint.ReceiveBuffer(buffer, wait_ms);
         // An empty datagram ends the collection as a time-out does.
         if (datagram.outcome == ReceiveOutcome::TimedOut ||
             (datagram.outcome == ReceiveOutcome::Received && datagram.length == 0))
@@ -46,6 +60,7 @@ void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
         if (datagram.outcome == ReceiveOutcome::Received) {
             std::u16string text = DecodeWire({buffer.data(), datagram.length});
             if (AdmitReply(devices, n, std::move(text), let_events_run) == Admission::New) {
+                heard_on.push_back(collection.address);
                 window.SetGridRowCount(static_cast<int>(n) + 2);
                 ShowRow(window, static_cast<int>(n) + 1, devices[n]);
                 ++n;
@@ -57,8 +72,10 @@ void CollectReplies(CycleWindow& window, DeviceTable& devices, std::size_t& n,
 
 } // namespace
 
-std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& network) {
+std::size_t RunScan(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
+                    const Network& network) {
     EnterScanning(window);
+    heard_on.clear();
     std::size_t n = 0;
     std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
     try {
@@ -66,7 +83,9 @@ std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& ne
             const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
             endpoint->SetBoundIP(address);
             endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);
-            CollectReplies(window, devices, n, *endpoint, buffer);
+            const Collection collection{*endpoint, address, network.now,
+                                        CollectionDeadline(network.now(), REPLY_TIMEOUT_MS)};
+            CollectReplies(window, devices, heard_on, n, collection, buffer);
         }
     } catch (...) {
         ReturnToIdle(window, n);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace norvane {
 
@@ -17,9 +18,13 @@ inline constexpr std::array<std::u16string Anybus::*, 7> GRID_FIELDS = {
 };
 
 // Broadcasts the scan request from every local address in turn and lists each card that
-// answers, until REPLY_TIMEOUT_MS pass without a datagram on that address. Returns the number
-// of cards in `devices`. A TransportError ends the scan, but the window is idle again and the
-// endpoint released before it leaves.
-std::size_t RunScan(CycleWindow& window, DeviceTable& devices, const Network& network);
+// answers, until REPLY_TIMEOUT_MS pass without a datagram on that address, or at the latest
+// COLLECTION_LIMIT_SILENCES of them after its request (on network.now). Returns the number of
+// cards n in `devices`. `heard_on` is cleared at the start and then holds, for each admitted
+// entry i, the local address its first reply was heard on (heard_on[i]); at every event point
+// and after an error it has exactly the admitted entries. A TransportError ends the scan, but
+// the window is idle again and the endpoint released before it leaves.
+std::size_t RunScan(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
+                    const Network& network);
 
 } // namespace norvane

@@ -30,8 +30,9 @@ struct Datagram {
     std::uint16_t peer_port = 0;
 };
 
-// One UDP endpoint. Created without a socket; the socket is made by the first Broadcast and
-// closed when the endpoint is destroyed, dropping whatever was not read.
+// One UDP endpoint. Created without a socket; the socket is made by the first Broadcast, with
+// broadcast permission on for its whole life, and closed when the endpoint is destroyed,
+// dropping whatever was not read.
 class UdpEndpoint {
 public:
     virtual ~UdpEndpoint() = default;
@@ -39,8 +40,8 @@ public:
     // The local address (dotted decimal) to send from; the port is chosen by the system.
     virtual void SetBoundIP(const std::string& address) = 0;
 
-    // Sends exactly one datagram, `text` in the wire encoding, to 255.255.255.255:port. Broadcast
-    // permission is on only for this send.
+    // Sends exactly one datagram, `text` in the wire encoding, to 255.255.255.255:port. Throws
+    // when the socket cannot be made or the datagram did not leave whole, never once it left.
     virtual void Broadcast(std::u16string_view text, std::uint16_t port) = 0;
 
     // Waits up to timeout_ms for one datagram, unicast or broadcast, and reads it into the

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <ifaddrs.h>
+#include <memory>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -47,9 +48,9 @@ public:
             Fail("bind " + Dotted(address));
     }
 
-    void SetBroadcast(bool on) {
-        const int value = on ? 1 : 0;
-        if (::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &value, sizeof value) != 0)
+    void AllowBroadcast() {
+        const int on = 1;
+        if (::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
             Fail("broadcast permission");
     }
 
@@ -91,11 +92,7 @@ public:
         source.ipi_spec_dst = source_;
         std::memcpy(CMSG_DATA(header), &source, sizeof source);
 
-        socket_->SetBroadcast(true);
         const ssize_t sent = ::sendmsg(socket_->fd(), &message, 0);
-        const int send_error = errno;
-        socket_->SetBroadcast(false);
-        errno = send_error;
         if (sent < 0)
             Fail("send from " + bound_ip_);
         if (static_cast<std::size_t>(sent) != bytes.size())
@@ -140,6 +137,9 @@ private:
                          sizeof WANTED_RECEIVE_BUFFER) != 0)
             ::setsockopt(socket->fd(), SOL_SOCKET, SO_RCVBUF, &WANTED_RECEIVE_BUFFER,
                          sizeof WANTED_RECEIVE_BUFFER);
+        // For the socket's whole life: switched off after each send, a failure to switch it off
+        // would report a datagram that had left as a failed send.
+        socket->AllowBroadcast();
         socket->Bind(in_addr{htonl(INADDR_ANY)});
         socket_ = std::move(socket);
     }
@@ -170,15 +170,17 @@ private:
 
 std::vector<InterfaceAddress> ReadInterfaceAddresses() {
     std::vector<InterfaceAddress> found;
-    ifaddrs* interfaces = nullptr;
-    if (::getifaddrs(&interfaces) != 0)
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
         return found;
+    // Freed however the loop ends: building the list allocates, and may throw.
+    const std::unique_ptr<ifaddrs, decltype(&::freeifaddrs)> interfaces(list, ::freeifaddrs);
     const auto dotted = [](const sockaddr* address) {
         return address == nullptr
                    ? std::string{}
                    : Socket::Dotted(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
     };
-    for (const ifaddrs* i = interfaces; i != nullptr; i = i->ifa_next) {
+    for (const ifaddrs* i = interfaces.get(); i != nullptr; i = i->ifa_next) {
         if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET)
             continue;
         const unsigned flags = i->ifa_flags;
@@ -189,7 +191,6 @@ std::vector<InterfaceAddress> ReadInterfaceAddresses() {
                          (flags & IFF_LOOPBACK) != 0,
                          (flags & IFF_POINTOPOINT) != 0});
     }
-    ::freeifaddrs(interfaces);
     return found;
 }
 

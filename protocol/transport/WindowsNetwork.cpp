@@ -85,10 +85,10 @@ public:
 
     SOCKET handle() const { return handle_; }
 
-    void SetBroadcast(bool on) {
-        const BOOL value = on ? TRUE : FALSE;
-        if (::setsockopt(handle_, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&value),
-                         sizeof value) != 0)
+    void AllowBroadcast() {
+        const BOOL on = TRUE;
+        if (::setsockopt(handle_, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&on),
+                         sizeof on) != 0)
             Fail("broadcast permission");
     }
 
@@ -111,15 +111,14 @@ public:
         destination.sin_port = ::htons(port);
         destination.sin_addr.s_addr = ::htonl(INADDR_BROADCAST);
 
-        socket_->SetBroadcast(true);
         const int sent =
             ::sendto(socket_->handle(), reinterpret_cast<const char*>(bytes.data()),
                      static_cast<int>(bytes.size()), 0,
                      reinterpret_cast<const sockaddr*>(&destination), sizeof destination);
-        const int send_error = ::WSAGetLastError();
-        socket_->SetBroadcast(false);
-        if (sent == SOCKET_ERROR)
-            Fail(send_error, "send from " + bound_ip_);
+        if (sent == SOCKET_ERROR) {
+            const int code = ::WSAGetLastError();
+            Fail(code, "send from " + bound_ip_);
+        }
         if (static_cast<std::size_t>(sent) != bytes.size())
             throw TransportError("send from " + bound_ip_ + ": only " + std::to_string(sent) +
                                  " of " + std::to_string(bytes.size()) + " bytes sent");
@@ -162,8 +161,13 @@ private:
         // an ICMP "port unreachable"; Linux reports nothing on an unconnected socket.
         BOOL report_unreachable = FALSE;
         DWORD returned = 0;
-        ::WSAIoctl(socket->handle(), SIO_UDP_CONNRESET, &report_unreachable,
-                   sizeof report_unreachable, nullptr, 0, &returned, nullptr, nullptr);
+        if (::WSAIoctl(socket->handle(), SIO_UDP_CONNRESET, &report_unreachable,
+                       sizeof report_unreachable, nullptr, 0, &returned, nullptr,
+                       nullptr) == SOCKET_ERROR)
+            Fail("port-unreachable reports off");
+        // For the socket's whole life: switched off after each send, a failure to switch it off
+        // would report a datagram that had left as a failed send.
+        socket->AllowBroadcast();
         if (::bind(socket->handle(), reinterpret_cast<const sockaddr*>(&local), sizeof local) !=
             0) {
             const int code = ::WSAGetLastError();

@@ -8,12 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -168,6 +170,126 @@ TEST_F(ConfigF, SetWritesWhatTheUserTyped) {
     expected.hn = u"";
     expected.dns2 = u"";
     EXPECT_EQ(Fields(card), Fields(expected));
+}
+
+TEST_F(ConfigF, ACardsValueIsShownAsPlainText) {
+    for (const std::u16string mac :
+         {u"<b>02-00-00-00-00-01</b>", u"<img src=\"x\">02-00", u"02-00&lt;01"}) {
+        SCOPED_TRACE(QString::fromStdU16String(mac).toStdString());
+        card.mac = mac;
+        TConfigF dialog(&owner, card);
+        EXPECT_EQ(dialog.mac_Edit->text(), QString::fromStdU16String(mac));
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+}
+
+TEST_F(ConfigF, SetRefusesAValueThatCannotReachTheCardAsTyped) {
+    struct Row {
+        const char* name;
+        std::u16string card_hn;
+        std::function<void(TConfigF&)> type;
+        // What the box must say, or nothing when "Set" goes through.
+        std::optional<QString> says;
+        // What the box must not show: a character of a masked field.
+        QString hidden;
+    };
+    const auto host_name = [](const char* text) {
+        return [=](TConfigF& dialog) { dialog.HN_Edit->setText(QString::fromUtf8(text)); };
+    };
+    const auto password = [](const char* text) {
+        return [=](TConfigF& dialog) { dialog.PSWD_Edit->setText(QString::fromUtf8(text)); };
+    };
+    const auto new_password = [](const char* text, bool checked) {
+        return [=](TConfigF& dialog) {
+            dialog.change_password_CB->click();
+            dialog.new_password_Edit->setText(QString::fromUtf8(text));
+            if (!checked)
+                dialog.change_password_CB->click();
+        };
+    };
+    const Row rows[] = {
+        {"';' in the host name would start a segment of its own",
+         u"plc",
+         host_name("plc;IP = 10.0.0.1"),
+         "Character 4 of the host name is a semicolon",
+         {}},
+        {"a letter outside ASCII in the host name",
+         u"plc",
+         host_name("b\u00E4ckerei"),
+         "Character 2 of the host name, \"\u00E4\" (U+00E4), is outside 7-bit ASCII",
+         {}},
+        {"a control character in the host name",
+         u"plc",
+         host_name("a\tb"),
+         "Character 2 of the host name, U+0009, is a control character",
+         {}},
+        {"a card's host name that came with a byte above 0x7F",
+         u"plc\uFFFD",
+         [](TConfigF&) {},
+         "Character 4 of the host name, \"\uFFFD\" (U+FFFD)",
+         {}},
+        {"';' in the password", u"plc", password("ab;c"),
+         "Character 3 of the password is a semicolon", ";"},
+        {"a letter outside ASCII in the password", u"plc", password("p\u00E4"),
+         "Character 2 of the password is outside 7-bit ASCII", "\u00E4"},
+        {"a letter outside ASCII in the new password", u"plc", new_password("p\u00E4", true),
+         "Character 2 of the new password is outside 7-bit ASCII", "\u00E4"},
+        {"a control character in the new password", u"plc", new_password("\x1b", true),
+         "Character 1 of the new password is a control character", "U+001B"},
+        {"printable ASCII goes through",
+         u"plc",
+         [](TConfigF& dialog) {
+             dialog.HN_Edit->setText(QStringLiteral("line 4 = press!"));
+             dialog.PSWD_Edit->setText(QStringLiteral(" ~p@ss w0rd\"'"));
+         },
+         std::nullopt,
+         {}},
+        {"a new password that is not to be changed is not looked at",
+         u"plc",
+         new_password("p\u00E4", false),
+         std::nullopt,
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        card = Card();
+        card.hn = row.card_hn;
+        const Anybus before = card;
+        TConfigF dialog(&owner, card);
+        ASSERT_TRUE(ShowActive(dialog));
+        row.type(dialog);
+        norvane::ModalScript modals;
+        QString title;
+        QString text;
+        modals.Then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_TRUE(dialog.isVisible());
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialog.OK_B->click();
+
+        if (!row.says) {
+            EXPECT_EQ(modals.answered, 0);
+            EXPECT_EQ(dialog.result(), 1);
+            EXPECT_EQ(QString::fromStdU16String(card.hn), dialog.HN_Edit->text());
+            EXPECT_EQ(QString::fromStdU16String(card.pswd), dialog.PSWD_Edit->text());
+            continue;
+        }
+        EXPECT_EQ(modals.answered, 1);
+        EXPECT_EQ(title, QStringLiteral("Cannot Send Setting"));
+        EXPECT_TRUE(text.startsWith(*row.says)) << text.toStdString();
+        if (!row.hidden.isEmpty()) {
+            EXPECT_FALSE(text.contains(row.hidden)) << text.toStdString();
+        }
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_TRUE(Fields(card) == Fields(before)) << "nothing is written";
+    }
 }
 
 TEST_F(ConfigF, ChangePasswordEnablesTheNewPasswordWhileChecked) {

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace norvane {
@@ -85,7 +86,8 @@ protected:
                     [this, scripted]() -> std::unique_ptr<UdpEndpoint> {
                         return std::make_unique<HookedEndpoint>(scripted.create_endpoint(),
                                                                 before_wait);
-                    }},
+                    },
+                    scripted.now},
             [this](const QString& url) {
                 opened_urls.push_back(url);
                 return url_opens;
@@ -459,31 +461,43 @@ TEST_F(MainFTest, DuringAScanSelectionAndViewWorkButEditDoesNot) {
     EXPECT_TRUE(window->edit_B->isVisible());
 }
 
-TEST_F(MainFTest, ViewOpensTheCardsAddressCutTo255CodeUnits) {
+TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
     struct Case {
         const char* name;
         std::u16string ip;
-        QString url;
+        std::optional<QString> url;
     };
-    const std::u16string long_ip(300, u'7');
     const Case cases[] = {
-        {"address as the card gave it", u"192.0.2.10", "http://192.0.2.10"},
-        {"N/A is used unchanged", u"N/A", "http://N/A"},
-        {"300 characters are cut", long_ip,
-         "http://" + QString::fromStdU16String(long_ip.substr(0, 255 - 7))},
+        {"an address as the card gave it", u"192.0.2.10", "http://192.0.2.10"},
+        {"user info that names another host", u"192.0.2.1@elsewhere.example", std::nullopt},
+        {"a path", u"192.0.2.1/../admin", std::nullopt},
+        {"a leading zero, octal to a browser", u"192.0.2.010", std::nullopt},
+        {"the placeholder of a missing address", u"N/A", std::nullopt},
+        {"300 characters", std::u16string(300, u'7'), std::nullopt},
     };
     CardsAnswer({Card(1)});
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         opened_urls.clear();
+        const int answered = modals.answered;
+        QString title;
+        if (!c.url)
+            modals.Then([&](QWidget* modal) {
+                title = modal->windowTitle();
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+            });
         window->devices[0].ip = c.ip;
         window->view_B->click();
-        ASSERT_EQ(opened_urls.size(), 1u);
-        EXPECT_EQ(opened_urls[0], c.url);
-        EXPECT_LE(opened_urls[0].size(), 255);
+        if (c.url) {
+            EXPECT_EQ(opened_urls, std::vector<QString>{*c.url});
+            EXPECT_EQ(modals.answered, answered);
+        } else {
+            EXPECT_TRUE(opened_urls.empty()) << "the desktop is not asked";
+            EXPECT_EQ(modals.answered, answered + 1);
+            EXPECT_EQ(title, "Browser Error");
+        }
     }
-    EXPECT_EQ(modals.answered, 0);
 }
 
 TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
@@ -589,6 +603,79 @@ TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
         }
         EXPECT_TRUE(Idle());
     }
+}
+
+struct SourceCase {
+    const char* name;
+    const char* password; // typed in the dialog
+    bool change_password;
+    std::vector<std::string> sources;
+};
+
+// The card answers only on the second address: a password goes out only from there.
+TEST_F(MainFTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
+    const std::string PLANT = "192.0.2.1";
+    const SourceCase cases[] = {
+        {"no password: from every address", "", false, {LOCAL, PLANT}},
+        {"the current password", "secret", false, {PLANT}},
+        {"a new password", "", true, {PLANT}},
+    };
+    network.addresses = {LOCAL, PLANT};
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        network.script[PLANT] = {Reply(Card(1))};
+        window->Scan_B->click();
+        ASSERT_EQ(window->heard_on, std::vector<std::string>{PLANT});
+        modals.Then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TConfigF*>(modal);
+            dialog->PSWD_Edit->setText(QString::fromLatin1(c.password));
+            if (c.change_password)
+                dialog->change_password_CB->click();
+            dialog->OK_B->click();
+        });
+        log.clear();
+        window->edit_B->click();
+
+        std::vector<std::string> sources;
+        for (auto line = log.begin(); line != log.end(); ++line)
+            if (line->starts_with("broadcast Configure: "))
+                sources.push_back(std::prev(line)->substr(std::string("bind ").size()));
+        EXPECT_EQ(sources, c.sources);
+        EXPECT_TRUE(Idle());
+    }
+}
+
+TEST_F(MainFTest, APasswordWhoseAddressIsGoneIsRefusedAndTheEntryGivenBack) {
+    const std::string PLANT = "192.0.2.1";
+    network.addresses = {LOCAL, PLANT};
+    network.script[PLANT] = {Reply(Card(1))};
+    Open();
+    const Anybus before = window->devices[0];
+    network.addresses = {LOCAL}; // the plant's cable is out
+    modals.Then([](QWidget* modal) {
+        auto* dialog = qobject_cast<TConfigF*>(modal);
+        dialog->HN_Edit->setText(QStringLiteral("press-9"));
+        dialog->PSWD_Edit->setText(QStringLiteral("secret"));
+        dialog->OK_B->click();
+    });
+    QString text;
+    bool idle_behind_box = false;
+    modals.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        text = box->text();
+        idle_behind_box = Idle();
+        box->accept();
+    });
+    log.clear();
+    window->edit_B->click();
+
+    ASSERT_EQ(modals.answered, 2);
+    EXPECT_TRUE(text.startsWith("Nothing was sent")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(PLANT))) << text.toStdString();
+    EXPECT_TRUE(idle_behind_box);
+    EXPECT_EQ(log, Log{}) << "an endpoint was made";
+    EXPECT_TRUE(window->devices[0] == before) << "the dialog's values stayed";
+    EXPECT_TRUE(window->edit_B->isVisible());
 }
 
 TEST_F(MainFTest, EndpointErrorInTheFirstScanIsShownBeforeTheWindow) {

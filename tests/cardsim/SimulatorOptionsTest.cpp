@@ -70,6 +70,7 @@ TEST_F(SimulatorOptionsTest, EverySettingReachesTheCard) {
         {"--reply", "broadcast"},
         {"--delay-ms", "250"},
         {"--interval-ms", "700"},
+        {"--restart-ms", "2000"},
         {"--lifetime-ms", "9000"},
         {"--log", "out.log"},
         {"--ready-file", "ready"},
@@ -95,6 +96,7 @@ TEST_F(SimulatorOptionsTest, EverySettingReachesTheCard) {
     EXPECT_EQ(o.reply_style, ReplyStyle::Broadcast);
     EXPECT_EQ(o.delay_ms, 250);
     EXPECT_EQ(o.interval_ms, 700);
+    EXPECT_EQ(o.restart_ms, 2000);
     EXPECT_EQ(o.lifetime_ms, 9000);
     EXPECT_EQ(o.log_path, "out.log");
     EXPECT_EQ(o.ready_file, "ready");
@@ -181,6 +183,7 @@ TEST_F(SimulatorOptionsTest, BadOptionsSayWhatIsWrong) {
          "runs past the last MAC or IPv4 address"},
         {"missing password file", {"--password-file", "/nonexistent/pw"}, "cannot read the"},
         {"raw with a setting", {"--raw", "/dev/null", "--count", "2"}, "--count cannot go with"},
+        {"raw restarting", {"--raw", "/dev/null", "--restart-ms", "5"}, "--restart-ms cannot go"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,7 @@ protected:
     std::vector<Outgoing> Scan() { return Send(EncodeWire(u"Module Scan.")); }
 
     std::vector<Outgoing> Send(const Bytes& bytes) {
-        return simulator().Receive(bytes, PC, "255.255.255.255");
+        return simulator().Receive(bytes, PC, "255.255.255.255", now);
     }
 
     std::vector<Outgoing> Configure(const Anybus& entry) {
@@ -52,6 +52,7 @@ protected:
 
     SimulatorOptions options;
     std::vector<std::string> log;
+    Simulator::Clock::time_point now{};
 
 private:
     std::optional<Simulator> simulator_;
@@ -132,6 +133,31 @@ TEST_F(SimulatorTest, AnAppliedCommandShowsInTheNextReply) {
     EXPECT_EQ(log.at(1), "configure mac=02-00-00-00-00-02 outcome=applied");
 }
 
+TEST_F(SimulatorTest, ACardThatRestartsIsSilentThenAnswersWithTheNewSettings) {
+    using std::chrono::milliseconds;
+    options.cards = {MakeCard(u"02-00-00-00-00-01", u"192.0.2.10"),
+                     MakeCard(u"02-00-00-00-00-02", u"192.0.2.11")};
+    options.restart_ms = 2000;
+    Anybus entry = Edit(options.cards[1]);
+    entry.ip = u"192.0.2.99";
+    Configure(entry);
+    EXPECT_EQ(log.at(2), "restart mac=02-00-00-00-00-02 silent-ms=2000");
+
+    now += milliseconds(1999);
+    std::vector<Outgoing> replies = Scan();
+    ASSERT_EQ(replies.size(), 1u); // the other card is not restarting
+    EXPECT_EQ(ParsedReply(replies[0]).mac, u"02-00-00-00-00-01");
+    entry.ip = u"192.0.2.77"; // a command while restarting is not heard
+    Configure(entry);
+    EXPECT_EQ(log.back(), "configure mac=02-00-00-00-00-02 outcome=restarting");
+
+    now += milliseconds(1);
+    replies = Scan();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(ParsedReply(replies[1]).ip, u"192.0.2.99");
+    EXPECT_EQ(replies[1].due_ms, 0);
+}
+
 TEST_F(SimulatorTest, CommandsThatChangeNothing) {
     struct Case {
         const char* name;
@@ -158,8 +184,8 @@ TEST_F(SimulatorTest, CommandsThatChangeNothing) {
         entry.pswd = c.sent_password;
         entry.ip = u"192.0.2.99";
 
-        simulator.Receive(EncodeWire(BuildConfigureCommand(entry)), PC, "255.255.255.255");
-        const auto replies = simulator.Receive(EncodeWire(u"Module Scan."), PC, "192.0.2.10");
+        simulator.Receive(EncodeWire(BuildConfigureCommand(entry)), PC, "255.255.255.255", now);
+        const auto replies = simulator.Receive(EncodeWire(u"Module Scan."), PC, "192.0.2.10", now);
 
         EXPECT_EQ(ParsedReply(replies.at(0)).ip, u"192.0.2.10");
         EXPECT_EQ(log.at(1), "configure mac=" + std::string(c.mac.begin(), c.mac.end()) +

@@ -167,14 +167,89 @@ TEST_F(ApplyTest, EachCardsResultAndTheExitStatusFollowTheVerifyingScan) {
         SCOPED_TRACE(c.name);
         ResetLan();
         c.arrange(h.lan);
-        // A card whose password is not known gets an empty one: the stdin line is empty.
-        h.stdin_text = "\n";
+        // A card whose password is not known gets a wrong one.
+        h.stdin_text = "not-it\n";
         const CliRun run = h.Run({"apply", "--password-stdin",
                                   Plan("02-00-00-00-00-01,192.0.2.21,\n"
                                        "02-00-00-00-00-02,192.0.2.22,\n")});
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.out, c.out);
+        EXPECT_NE(run.err.find("The plan was not wholly applied: "), std::string::npos) << run.err;
     }
+}
+
+TEST_F(ApplyTest, TheSummarySaysWhatEachResultThatIsNotSuccessMeans) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeLan&)> arrange;
+        std::string summary;
+        std::vector<std::string> meanings;
+    };
+    const Case cases[] = {
+        {"all applied", [](FakeLan&) {}, "Applied the plan: applied 1, unchanged 1\n", {}},
+        {"still different",
+         [](FakeLan& lan) { lan.Card(u"02-00-00-00-00-01").ignores_commands = true; },
+         "The plan was not wholly applied: unchanged 1, still different 1\n",
+         {"  still different: the card reports other settings than those sent: a wrong "
+          "password, or a card that refused them\n"}},
+        {"gone and not sent",
+         [](FakeLan& lan) {
+             lan.Card(u"02-00-00-00-00-01").falls_silent_after_command = true;
+             lan.Card(u"02-00-00-00-00-03").settings.hn = u"other";
+             lan.unsendable = {u"02-00-00-00-00-03"};
+         },
+         "The plan was not wholly applied: not sent 1, gone 1\n",
+         {"  not sent: this computer could not send the card its command (the reason is on its "
+          "line): the card was left as it was\n",
+          "  gone: the card no longer answers a scan: it may be restarting, or no longer be on "
+          "these networks\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLan();
+        c.arrange(h.lan);
+        const CliRun run = h.Run({"apply", Plan("02-00-00-00-00-01,192.0.2.21,\n"
+                                                "02-00-00-00-00-03,,cardsim\n")});
+        EXPECT_NE(run.err.find(c.summary), std::string::npos) << run.err;
+        for (const std::string& meaning : c.meanings)
+            EXPECT_NE(run.err.find(meaning), std::string::npos) << meaning;
+        EXPECT_EQ(run.err.find("  applied:"), std::string::npos);
+    }
+}
+
+TEST_F(ApplyTest, ACommandThatCouldNotBeSentIsReportedNotSentAndNotBlamedOnTheCard) {
+    // 01 and 02 are heard on 192.0.2.1, and 01's command fails to leave this computer.
+    h.lan.unsendable = {u"02-00-00-00-00-01"};
+    const std::string plan = Plan("02-00-00-00-00-01,192.0.2.21,\n"
+                                  "02-00-00-00-00-02,192.0.2.22,\n"
+                                  "02-00-00-00-00-03,,moved\n");
+    const CliRun run = h.Run({"apply", plan});
+    EXPECT_EQ(run.status, ExitStatus::Failure) << run.err;
+    EXPECT_EQ(run.out, "02-00-00-00-00-01  not sent\n"
+                       "  could not send from 192.0.2.1: No buffer space available\n"
+                       "02-00-00-00-00-02  applied\n"
+                       "02-00-00-00-00-03  applied\n");
+    EXPECT_EQ(Commands(u"02-00-00-00-00-02"), 1) << "the rest of that address's commands still go";
+    EXPECT_NE(run.err.find("norvane-cli: 1 command could not be sent; those cards were left as "
+                           "they were\nSent 2 commands; checking"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("wrong password"), std::string::npos) << "the card is not blamed";
+
+    const CliRun json = h.Run({"apply", plan, "--json"});
+    EXPECT_NE(json.out.find("{\"mac\": \"02-00-00-00-00-01\", \"result\": \"not sent\", "
+                            "\"differences\": [], \"reason\": \"could not send from 192.0.2.1: "
+                            "No buffer space available\"}"),
+              std::string::npos)
+        << json.out;
+
+    ResetLan();
+    h.lan.unsendable = {u"02-00-00-00-00-01"};
+    const CliRun none = h.Run({"apply", Plan("02-00-00-00-00-01,192.0.2.21,\n")});
+    EXPECT_EQ(none.status, ExitStatus::Failure);
+    EXPECT_TRUE(h.pauses.empty()) << "nothing went out: nothing to wait for or check";
+    EXPECT_EQ(h.lan.Scans(), 2u);
+    EXPECT_EQ(none.err.find("Sent "), std::string::npos) << none.err;
 }
 
 TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverShown) {
@@ -191,6 +266,7 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
     const std::string wrong = File("wrong", "02-00-00-00-00-05\tpa55-w0rd\n");
     const std::string other = File("other", "02-00-00-00-00-01\tPa55-w0rd\n");
     const std::string shared = File("shared", "02-00-00-00-00-05\tPa55-w0rd\n", Readers::Everyone);
+    const std::string empty = File("empty", "02-00-00-00-00-05\t\n");
     const Case cases[] = {
         {"the file's password",
          {"--password-file", right},
@@ -209,7 +285,19 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
          "",
          {},
          ExitStatus::Usage,
-         "02-00-00-00-00-05 has a password and none was given for it"},
+         "02-00-00-00-00-05 has a password and the password file " + other + " has no line for it"},
+        {"an empty one in the file for a card that has one",
+         {"--password-file", empty},
+         "",
+         {},
+         ExitStatus::Usage,
+         "the password given for 02-00-00-00-00-05 is empty, but the card has one"},
+        {"an empty line on standard input",
+         {"--password-stdin"},
+         "\n",
+         {},
+         ExitStatus::Usage,
+         "the password given for 02-00-00-00-00-05 is empty"},
         {"a file others may read",
          {"--password-file", shared},
          "",
@@ -228,13 +316,14 @@ TEST_F(ApplyTest, PasswordsComeFromTheFileStandardInputOrTheTerminalAndAreNeverS
          "",
          {},
          ExitStatus::Usage,
-         "02-00-00-00-00-05 has a password and none was given for it"},
+         "02-00-00-00-00-05 has a password and none could be read at the terminal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetLan();
         h.stdin_text = c.stdin_text;
         h.terminal_answers = c.terminal;
+        h.has_terminal = !c.terminal.empty();
         std::vector<std::string> arguments{"apply", plan};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         const CliRun run = h.Run(arguments);
@@ -252,7 +341,7 @@ TEST_F(ApplyTest, TheTerminalIsAskedOnlyForCardsThatHaveAPasswordAndGetACommand)
     const CliRun run =
         h.Run({"apply", Plan("02-00-00-00-00-05,192.0.2.15,\n02-00-00-00-00-01,,x\n")});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_TRUE(h.terminal_asked.empty()) << "the locked card is already as planned";
+    EXPECT_TRUE(h.prompts.empty()) << "the locked card is already as planned";
 }
 
 TEST_F(ApplyTest, ADryRunSaysWhatWouldChangeAndSendsNothing) {
@@ -275,9 +364,103 @@ TEST_F(ApplyTest, ADryRunSaysWhatWouldChangeAndSendsNothing) {
     EXPECT_TRUE(h.pauses.empty());
 }
 
+TEST_F(ApplyTest, ADryRunMakesEveryCheckTheRealRunMakes) {
+    const std::string plan = Plan("02-00-00-00-00-05,192.0.2.25,\n02-00-00-00-00-01,,one\n");
+    const std::string other = File("other", "02-00-00-00-00-01\tPa55-w0rd\n");
+    const std::string empty = File("empty", "02-00-00-00-00-05\t\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::string stdin_text;
+        ExitStatus status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no line in the password file",
+         {"--password-file", other},
+         "",
+         ExitStatus::Usage,
+         "norvane-cli: 02-00-00-00-00-05 has a password and the password file " + other +
+             " has no line for it\n"},
+        {"an empty password in the file",
+         {"--password-file", empty},
+         "",
+         ExitStatus::Usage,
+         "the password given for 02-00-00-00-00-05 is empty"},
+        {"no password line on standard input",
+         {"--password-stdin"},
+         "",
+         ExitStatus::Usage,
+         "02-00-00-00-00-05 has a password and standard input held no password line for it"},
+        {"a password the command cannot carry",
+         {"--password-stdin"},
+         "a;b\n",
+         ExitStatus::Usage,
+         "the password for 02-00-00-00-00-05 contains ';'"},
+        {"the terminal is not asked, but named",
+         {},
+         "",
+         ExitStatus::Success,
+         "The real run asks for the password of 02-00-00-00-00-05 on the terminal\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLan();
+        h.stdin_text = c.stdin_text;
+        std::vector<std::string> arguments{"apply", plan, "--dry-run"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = h.Run(arguments);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(h.prompts.empty());
+        EXPECT_TRUE(h.lan.Commands().empty());
+    }
+}
+
+TEST_F(ApplyTest, APlanThatNamesNoCardIsRefused) {
+    for (const char* text : {"mac,ip\n", "MAC,IP\r\n", "[]"}) {
+        SCOPED_TRACE(text);
+        const std::string plan = File("empty.csv", text);
+        const CliRun run = h.Run({"apply", plan});
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_NE(run.err.find(plan + ": the plan names no card; nothing was sent"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(h.lan.Scans(), 0u);
+    }
+}
+
+TEST_F(ApplyTest, AnExportOfCardsThatShareAnAddressIsWarnedAboutAndAppliesWhileTheyDo) {
+    h.lan.Card(u"02-00-00-00-00-02").settings.ip = u"192.0.2.11";
+    const CliRun exported = h.Run({"export"});
+    ASSERT_EQ(exported.status, ExitStatus::Success) << exported.err;
+    EXPECT_NE(exported.err.find("norvane-cli: warning: in this plan 192.0.2.11 is held by "
+                                "02-00-00-00-00-01 and 02-00-00-00-00-02; apply refuses the plan "
+                                "while it would change one of them\n"),
+              std::string::npos)
+        << exported.err;
+    const std::string plan = File("export.csv", exported.out);
+
+    const CliRun as_they_are = h.Run({"apply", plan});
+    EXPECT_EQ(as_they_are.status, ExitStatus::Success) << as_they_are.err;
+    EXPECT_NE(as_they_are.err.find(": 192.0.2.11 is held by 02-00-00-00-00-01 and "
+                                   "02-00-00-00-00-02, and the plan leaves them as they are\n"),
+              std::string::npos)
+        << as_they_are.err;
+
+    h.lan.Card(u"02-00-00-00-00-02").settings.ip = u"192.0.2.12";
+    const CliRun restoring = h.Run({"apply", plan});
+    EXPECT_EQ(restoring.status, ExitStatus::Usage);
+    EXPECT_NE(restoring.err.find(": once the plan is applied, 192.0.2.11 is held by "
+                                 "02-00-00-00-00-01 and 02-00-00-00-00-02"),
+              std::string::npos)
+        << restoring.err;
+    EXPECT_TRUE(h.lan.Commands().empty());
+}
+
 TEST_F(ApplyTest, TheJsonResultsCarryWhatStillDiffers) {
     h.lan.Card(u"02-00-00-00-00-02").settings.password = u"other";
-    h.stdin_text = "\n";
+    h.stdin_text = "not-it\n";
     const CliRun run =
         h.Run({"apply", Plan("02-00-00-00-00-02,192.0.2.22,\n"), "--json", "--password-stdin"});
     EXPECT_EQ(run.status, ExitStatus::NotApplied);
@@ -311,11 +494,11 @@ TEST_F(ApplyTest, ExportWritesEveryCardsSettingsAsAPlan) {
                        "02-00-00-00-00-01,192.0.2.11,255.255.255.0,0.0.0.0,off,cardsim,0.0.0.0,"
                        "0.0.0.0\n"
                        "02-00-00-00-00-02,192.0.2.12,255.255.255.0,,off,,0.0.0.0,0.0.0.0\n");
-    EXPECT_NE(run.err.find("card 02-00-00-00-00-02 reports gateway \"N/A\", which is not an "
+    EXPECT_NE(run.err.find("card 02-00-00-00-00-02 reports gateway 'N/A', which is not an "
                            "address: left empty"),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("reports hostname \"a\\tb\", which contains a control character"),
+    EXPECT_NE(run.err.find("reports hostname 'a\\x09b', which contains a control character"),
               std::string::npos);
 }
 

@@ -26,9 +26,14 @@ TEST(CommandLineTest, ConventionalFormsAreAccepted) {
     EXPECT_EQ(configure.scan.timeout_ms, 1500);
     EXPECT_FALSE(configure.verify);
     EXPECT_TRUE(configure.scan.verbose);
-    EXPECT_FALSE(configure.password_stdin);
+    EXPECT_FALSE(configure.passwords.from_stdin);
 
-    EXPECT_EQ(std::get<ConfigureOptions>(Parse({"configure", "--", "-odd-mac"})).mac, "-odd-mac");
+    EXPECT_EQ(std::get<ConfigureOptions>(Parse({"configure", "--dhcp=on", "--", "-odd-mac"})).mac,
+              "-odd-mac");
+    const auto from_file = std::get<ConfigureOptions>(
+        Parse({"configure", "02-00-00-00-00-01", "--new-password", "--password-file", "keys"}));
+    EXPECT_EQ(from_file.passwords.file, "keys");
+    EXPECT_TRUE(from_file.new_password) << "a new password is a setting to change";
     EXPECT_EQ(std::get<ScanOptions>(Parse({"scan", "--csv"})).format, OutputFormat::Csv);
     EXPECT_EQ(std::get<ScanOptions>(Parse({"scan"})).scan.timeout_ms, 1000);
     EXPECT_EQ(std::get<DecodeOptions>(Parse({"decode", "-"})).file, std::nullopt);
@@ -77,6 +82,15 @@ TEST(CommandLineTest, BadUsageIsRefusedWithAReason) {
         {{"configure", "A", "--hostname", "a;b"}, "contains ';'"},
         {{"configure", "A", "--hostname", "tab\there"}, "control character"},
         {{"configure", "A", "--hostname", " padded"}, "starts or ends with a space"},
+        {{"configure", "A"}, "configure: no setting to change; give one or more of --ip"},
+        {{"configure", "A", "--no-verify", "--password-stdin"}, "no setting to change"},
+        {{"configure", "A", "--ip", "1.2.3.4", "--ip=1.2.3.5"}, "configure: --ip is given twice"},
+        {{"configure", "A", "--dhcp=on", "--timeout-ms", "5", "--timeout-ms", "5"},
+         "--timeout-ms is given twice"},
+        {{"configure", "A", "--dhcp=on", "--password-file", "k", "--password-stdin"},
+         "configure: --password-file and --password-stdin cannot be combined"},
+        {{"scan", "--json", "--json"}, "scan: --json is given twice"},
+        {{"plan", "--range", "192.0.2.1", "--range", "192.0.2.9"}, "--range is given twice"},
         {{"decode", "a", "b"}, "unexpected argument 'b'"},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,17 @@
 #include "ConcurrentScan.h"
 
+#include "CollectionDeadline.h"
 #include "Constants.h"
+#include "FakeLan.h"
+#include "ScanReport.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
+#include <sstream>
 
 namespace norvane::cli {
 namespace {
@@ -274,6 +279,121 @@ TEST(CollectFromAllTest, AFailingAddressIsReportedAndTheOthersStillCollect) {
     EXPECT_EQ(collection.arrivals.size(), 2u);
     ASSERT_EQ(collection.failures.size(), 1u);
     EXPECT_EQ(collection.failures[0].message, "bind 192.0.2.2: Cannot assign requested address");
+}
+
+// `count` datagrams, one every `gap` on a fake clock; a wait shorter than the gap times out.
+class StreamEndpoint final : public UdpEndpoint {
+public:
+    StreamEndpoint(std::size_t count, std::chrono::microseconds gap,
+                   std::chrono::steady_clock::time_point& clock)
+        : left_(count), gap_(gap), clock_(clock) {}
+    void SetBoundIP(const std::string&) override {}
+    void Broadcast(std::u16string_view, std::uint16_t) override {}
+    Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
+        if (left_ == 0 || gap_ > std::chrono::milliseconds(timeout_ms)) {
+            clock_ += std::chrono::milliseconds(timeout_ms);
+            return {};
+        }
+        --left_;
+        clock_ += gap_;
+        buffer[0] = 'x';
+        return {ReceiveOutcome::Received, 1, "192.0.2.66", 9};
+    }
+
+private:
+    std::size_t left_;
+    std::chrono::microseconds gap_;
+    std::chrono::steady_clock::time_point& clock_;
+};
+
+struct LimitCase {
+    const char* name;
+    std::size_t count;
+    std::chrono::microseconds gap;
+    std::size_t kept;
+    std::optional<CollectionOverrun> overrun;
+};
+
+TEST(CollectFromAllTest, AnAddressesCollectionEndsAtItsLimitAndKeepsAtMostItsCap) {
+    using std::chrono::microseconds;
+    constexpr std::size_t CAP = KEPT_DATAGRAMS_PER_ADDRESS;
+    const LimitCase cases[] = {
+        {"silence within the limit ends it as ever", 5, microseconds(900'000), 5, std::nullopt},
+        {"one every 500 ms is cut after ten silences", 1000, microseconds(500'000), 20,
+         CollectionOverrun{0, true, 0}},
+        {"a quick flood past the cap is counted", CAP + 3, microseconds(0), CAP,
+         CollectionOverrun{0, false, 3}},
+        {"a flood that lasts meets both", 100'000, microseconds(1000), CAP,
+         CollectionOverrun{0, true, 10'000 - CAP}},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::chrono::steady_clock::time_point clock{};
+        const Collection collection = CollectFromAll(
+            Locals(1), [&] { return std::make_unique<StreamEndpoint>(c.count, c.gap, clock); },
+            1000, [&clock] { return clock; });
+        EXPECT_EQ(collection.arrivals.size(), c.kept);
+        ASSERT_EQ(collection.overruns.size(), c.overrun ? 1u : 0u);
+        if (c.overrun) {
+            EXPECT_EQ(collection.overruns[0].time_limit, c.overrun->time_limit);
+            EXPECT_EQ(collection.overruns[0].not_kept, c.overrun->not_kept);
+        }
+    }
+}
+
+struct OverrunReportCase {
+    const char* name;
+    CollectionOverrun overrun;
+    const char* line;
+};
+
+TEST(ScanReportTest, ACollectionCutShortSaysWhyAndThatACardMayBeMissing) {
+    const OverrunReportCase cases[] = {
+        {"time",
+         {1, true, 0},
+         "norvane-cli: 192.0.2.2 still received datagrams 10 s after its request and stopped "
+         "collecting there: a card may be missing (does a host there send without end?)\n"},
+        {"cap",
+         {0, false, 1},
+         "norvane-cli: 192.0.2.1 received 1 datagram past the first 4096, not kept: a card may "
+         "be missing (does a host there send without end?)\n"},
+        {"both",
+         {1, true, 25},
+         "norvane-cli: 192.0.2.2 still received datagrams 10 s after its request and stopped "
+         "collecting there; received 25 datagrams past the first 4096, not kept: a card may be "
+         "missing (does a host there send without end?)\n"},
+    };
+    for (const OverrunReportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScanResult result;
+        result.locals = Locals(2);
+        result.overruns = {c.overrun};
+        std::ostringstream err;
+        ReportScan(err, result, std::chrono::milliseconds(10000), 1000, false);
+        EXPECT_TRUE(err.str().starts_with(c.line)) << err.str();
+    }
+}
+
+// The whole program: the card that answered first is listed, and the flood after it reported.
+TEST(ScanReportTest, AFloodPastTheCapStillListsTheCardsKept) {
+    testing::Harness h;
+    h.lan.locals = Locals(1);
+    h.lan.cards = {testing::SimulatorCard("02-00-00-00-00-01", "192.0.2.20", "192.0.2.1")};
+    const std::string stray = "stray";
+    h.lan.extra["192.0.2.1"].assign(KEPT_DATAGRAMS_PER_ADDRESS + 10,
+                                    {Bytes(stray.begin(), stray.end()), "192.0.2.66"});
+
+    const testing::CliRun run = h.Run({"scan"});
+
+    EXPECT_EQ(run.status, ExitStatus::Success);
+    EXPECT_NE(run.out.find("02-00-00-00-00-01"), std::string::npos);
+    EXPECT_NE(run.err.find("norvane-cli: 192.0.2.1 received 11 datagrams past the first 4096, "
+                           "not kept: a card may be missing"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(": 4096 datagrams, 1 card, 0 duplicates, 4095 rejected"),
+              std::string::npos)
+        << run.err;
 }
 
 } // namespace

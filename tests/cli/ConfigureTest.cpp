@@ -1,5 +1,7 @@
 #include "FakeLan.h"
+#include "TestFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -43,8 +45,7 @@ TEST_F(ConfigureTest, SendsTheCardsSettingsWithTheGivenOnesReplacedAndChecksThem
     const std::string expected = "Configure: 02-00-00-00-00-01;Password: ;IP = 192.0.2.30;"
                                  "SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF;HN = line-4;"
                                  "DNS1 = 192.0.2.53;DNS2 = 0.0.0.0;";
-    EXPECT_EQ(h.lan.Commands(), (std::vector<std::string>{expected, expected}))
-        << "one command from each local address";
+    EXPECT_EQ(h.lan.Commands(), std::vector<std::string>{expected});
     EXPECT_EQ(h.pauses, std::vector<int>{1000});
     EXPECT_EQ(h.lan.Scans(), 4u) << "a scan before and one after, from both addresses";
     EXPECT_EQ(Card(OPEN_CARD).ip, u"192.0.2.30");
@@ -118,7 +119,7 @@ TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
 }
 
 TEST_F(ConfigureTest, NoVerifyNeitherWaitsNorScansAgain) {
-    h.Run({"configure", OPEN_CARD, "--no-verify"});
+    h.Run({"configure", OPEN_CARD, "--dhcp", "off", "--no-verify"});
     EXPECT_TRUE(h.pauses.empty());
     EXPECT_EQ(h.lan.Scans(), 2u);
 }
@@ -174,27 +175,34 @@ TEST_F(ConfigureTest, RefusalsSendNoCommand) {
          "",
          true,
          "no card reported MAC 02-00-00-00-00-99"},
-        {"a MAC in the wrong case", {"configure", "02-00-00-00-00-0a"}, "", true, ""},
+        {"a MAC in the wrong case", {"configure", "02-00-00-00-00-0a", "--dhcp=on"}, "", true, ""},
         {"a current password with ';'",
-         {"configure", LOCKED_CARD, "--password-stdin"},
+         {"configure", LOCKED_CARD, "--password-stdin", "--dhcp=on"},
          "a;b\n",
          true,
          "contains ';'"},
+        {"an empty password line for a card that has one",
+         {"configure", LOCKED_CARD, "--password-stdin", "--dhcp=on"},
+         "\n",
+         true,
+         "the password given for 02-00-00-00-00-02 is empty, but the card has one; nothing was "
+         "sent"},
         {"a new password outside ASCII",
          {"configure", OPEN_CARD, "--password-stdin", "--new-password"},
          "\nm\xc3\xa4h\n",
          true,
          "7-bit ASCII"},
         {"no password line on standard input",
-         {"configure", LOCKED_CARD, "--password-stdin"},
+         {"configure", LOCKED_CARD, "--password-stdin", "--dhcp=on"},
          "",
          true,
-         "no current password could be read (standard input held no password line for it)"},
+         "02-00-00-00-00-02 has a password and standard input held no password line for it"},
         {"no new password line on standard input",
          {"configure", OPEN_CARD, "--password-stdin", "--new-password"},
          "\n",
          true,
-         "no new password could be read (standard input held no password line for it)"},
+         "no new password could be read (standard input held no line for it after the current "
+         "one)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,22 +219,30 @@ TEST_F(ConfigureTest, RefusalsSendNoCommand) {
     }
 }
 
-TEST_F(ConfigureTest, AMacInTheWrongCaseGetsAHint) {
+TEST_F(ConfigureTest, AMacTypedInAnotherCaseOrWithOtherSeparatorsGetsAHint) {
     Card(OPEN_CARD).mac = u"02-00-00-00-00-0A";
-    const CliRun run = h.Run({"configure", "02-00-00-00-00-0a"});
-    EXPECT_EQ(run.status, ExitStatus::Usage);
-    EXPECT_NE(run.err.find("did you mean 02-00-00-00-00-0A?"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("--help"), std::string::npos) << "help is offered for bad arguments";
+    for (const char* typed : {"02-00-00-00-00-0a", "02:00:00:00:00:0A", "02:00:00:00:00:0a",
+                              "0200.0000.000a", "02000000000A"}) {
+        SCOPED_TRACE(typed);
+        const CliRun run = h.Run({"configure", typed, "--ip", "192.0.2.30"});
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_NE(run.err.find(std::string("no card reported MAC ") + typed +
+                               "; nothing was sent (MACs are compared exactly: did you mean "
+                               "02-00-00-00-00-0A?)"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("--help"), std::string::npos) << "help is offered for bad arguments";
+    }
 }
 
 TEST_F(ConfigureTest, TheTerminalIsAskedOnlyForACardThatReportsAPassword) {
     h.Run({"configure", OPEN_CARD, "--ip", "192.0.2.30"});
-    EXPECT_TRUE(h.terminal_asked.empty());
+    EXPECT_TRUE(h.prompts.empty());
 
     h.terminal_answers = {PASSWORD};
     const CliRun run = h.Run({"configure", LOCKED_CARD, "--ip", "192.0.2.31"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_EQ(h.terminal_asked, std::vector<std::string>{LOCKED_CARD});
+    EXPECT_EQ(h.prompts, std::vector<std::string>{"Password of card 02-00-00-00-00-02: "});
     EXPECT_NE(h.lan.Commands().back().find(std::string(";Password: ") + PASSWORD + ";"),
               std::string::npos);
 }
@@ -239,12 +255,38 @@ TEST_F(ConfigureTest, WithoutATerminalAPasswordCardIsRefused) {
     EXPECT_TRUE(h.lan.Commands().empty());
 }
 
+TEST_F(ConfigureTest, ANewPasswordTypedDifferentlyTwiceIsRefused) {
+    h.terminal_answers = {"n3w-Secret", "n3w-Secreet"};
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--new-password"});
+    EXPECT_EQ(run.status, ExitStatus::Usage);
+    EXPECT_NE(run.err.find("norvane-cli: the two new passwords differ; nothing was sent\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(h.prompts, (std::vector<std::string>{"New password: ", "New password again: "}));
+    EXPECT_TRUE(h.lan.Commands().empty());
+}
+
+TEST_F(ConfigureTest, ATerminalThatKeepsEchoOnIsNotAskedAndNothingIsSent) {
+    h.terminal_keeps_echo = true;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"configure", LOCKED_CARD, "--ip", "192.0.2.31"},
+          std::vector<std::string>{"configure", OPEN_CARD, "--new-password"}}) {
+        const CliRun run = h.Run(arguments);
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_NE(run.err.find("give it with --password-stdin or --password-file instead; "
+                               "nothing was sent"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_TRUE(h.lan.Commands().empty());
+    }
+}
+
 TEST_F(ConfigureTest, StandardInputGivesTheCurrentPasswordFirstEvenForAnOpenCard) {
     h.stdin_text = "unused\r\nfresh-one\r\n";
     const CliRun run =
         h.Run({"configure", OPEN_CARD, "--password-stdin", "--new-password", "--no-verify"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    ASSERT_EQ(h.lan.Commands().size(), 2u);
+    ASSERT_EQ(h.lan.Commands().size(), 1u);
     EXPECT_EQ(h.lan.Commands()[0].substr(0, 76),
               "Configure: 02-00-00-00-00-01;Password: ;New Password = fresh-one;IP = 192.0.");
 }
@@ -276,14 +318,109 @@ TEST_F(ConfigureTest, ACommandTheSimulatedCardCannotReadFailsTheTest) {
     EXPECT_EQ(Card(OPEN_CARD).ip, u"192.0.2.20");
 }
 
-TEST_F(ConfigureTest, ASendThatFailsFromOneAddressStillSendsFromTheOthers) {
-    h.lan.cards[0].segments.push_back("127.0.0.1");
-    h.lan.failing = {"192.0.2.10"};
-    const CliRun run = h.Run({"configure", OPEN_CARD, "--ip", "127.0.0.9", "--mask", "255.0.0.0",
-                              "--address", "127.0.0.1", "--address", "192.0.2.10", "--no-verify"});
-    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_EQ(h.lan.Commands().size(), 1u);
-    EXPECT_NE(run.err.find("could not send from 192.0.2.10"), std::string::npos);
+TEST_F(ConfigureTest, TheCommandGoesOnlyFromTheAddressTheCardWasHeardOn) {
+    for (const char* address : {"192.0.2.10", "198.51.100.10"}) {
+        SCOPED_TRACE(address);
+        SetUp();
+        Fake(LOCKED_CARD).segments = {address};
+        h.terminal_answers = {PASSWORD};
+        const CliRun run = h.Run({"configure", LOCKED_CARD, "--hostname", "moved"});
+        EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+        std::vector<std::string> from;
+        for (const SentDatagram& datagram : h.lan.Sent())
+            if (datagram.text.starts_with("Configure: "))
+                from.push_back(datagram.from);
+        EXPECT_EQ(from, std::vector<std::string>{address}) << "its password goes nowhere else";
+        EXPECT_NE(run.err.find(std::string("Sent the settings to 02-00-00-00-00-02 from ") +
+                               address + "\n"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(ConfigureTest, ASendThatFailsWhereTheCardWasHeardFailsWithoutTryingElsewhere) {
+    Fake(OPEN_CARD).segments = {"192.0.2.10", "198.51.100.10"};
+    h.lan.unsendable = {DecodeWireText(OPEN_CARD)};
+    const CliRun run = h.Run({"configure", OPEN_CARD, "--ip", "192.0.2.30"});
+    EXPECT_EQ(run.status, ExitStatus::Failure) << run.err;
+    EXPECT_TRUE(h.lan.Commands().empty()) << "from no other address either";
+    EXPECT_TRUE(h.pauses.empty()) << "nothing to check";
+    EXPECT_NE(run.err.find("norvane-cli: could not send the settings to 02-00-00-00-00-01 from "),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(", where it was heard: No buffer space available\n"), std::string::npos);
+}
+
+TEST_F(ConfigureTest, TheCurrentPasswordMayComeFromAPasswordFile) {
+    struct Case {
+        const char* name;
+        std::string file;
+        ExitStatus status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the card's line", "# line 4\n02-00-00-00-00-02\ts3cret-Pw\n", ExitStatus::Success,
+         "applied"},
+        {"no line for the card", "02-00-00-00-00-01\ts3cret-Pw\n", ExitStatus::Usage,
+         "02-00-00-00-00-02 has a password and the password file "},
+        {"an empty password for the card", "02-00-00-00-00-02\t\n", ExitStatus::Usage,
+         "the password given for 02-00-00-00-00-02 is empty, but the card has one"},
+    };
+    const auto path = std::filesystem::path(::testing::TempDir()) / "configure-passwords";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        WriteTestFile(path, c.file, Readers::OwnerAlone);
+        const CliRun run = h.Run(
+            {"configure", LOCKED_CARD, "--ip", "192.0.2.31", "--password-file", path.string()});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
+        EXPECT_TRUE(h.prompts.empty()) << "the terminal is not asked";
+        EXPECT_EQ(h.lan.Commands().empty(), c.status == ExitStatus::Usage);
+        EXPECT_EQ(Card(LOCKED_CARD).ip == u"192.0.2.31", c.status == ExitStatus::Success);
+    }
+    const CliRun missing = h.Run({"configure", LOCKED_CARD, "--ip", "192.0.2.32", "--password-file",
+                                  path.string() + "-none"});
+    EXPECT_EQ(missing.status, ExitStatus::Usage);
+    EXPECT_NE(missing.err.find("--password-file: "), std::string::npos) << missing.err;
+    EXPECT_EQ(h.lan.Scans(), 2u) << "the file is read before the scan";
+    std::filesystem::remove(path);
+}
+
+TEST_F(ConfigureTest, AnEmptyAnswerAtTheTerminalForACardWithAPasswordIsRefused) {
+    h.terminal_answers = {""};
+    const CliRun run = h.Run({"configure", LOCKED_CARD, "--ip", "192.0.2.31"});
+    EXPECT_EQ(run.status, ExitStatus::Usage);
+    EXPECT_NE(run.err.find("is empty, but the card has one; nothing was sent"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(h.lan.Commands().empty());
+}
+
+TEST_F(ConfigureTest, ACardOutsideItsSubnetIsNamedOncePerRun) {
+    struct Case {
+        const char* name;
+        std::string ip_before;
+        std::string ip_sent;
+        int lines;
+    };
+    const Case cases[] = {
+        {"outside before and after", "10.9.9.9", "10.9.9.9", 1},
+        {"moved into the subnet", "10.9.9.9", "192.0.2.40", 1},
+        {"moved out of it: news", "192.0.2.40", "10.9.9.10", 1},
+        {"moved from one outside address to another", "10.9.9.9", "10.9.9.10", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Card(OPEN_CARD).ip = DecodeWireText(c.ip_before);
+        const CliRun run = h.Run({"configure", OPEN_CARD, "--ip", c.ip_sent});
+        EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+        std::size_t lines = 0;
+        for (std::size_t at = run.err.find("outside the subnet"); at != std::string::npos;
+             at = run.err.find("outside the subnet", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, static_cast<std::size_t>(c.lines)) << run.err;
+    }
 }
 
 } // namespace

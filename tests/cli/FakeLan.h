@@ -6,7 +6,9 @@
 #include "Environment.h"
 #include "Network.h"
 #include "StdinPasswordSource.h"
+#include "TerminalPasswordSource.h"
 #include "UdpEndpoint.h"
+#include "UsageError.h"
 #include "WireEncoding.h"
 
 #include <algorithm>
@@ -68,10 +70,13 @@ class FakeLan {
 public:
     std::vector<LocalInterface> locals; // the scan list
     std::vector<LocalInterface> others; // only --address names these (loopback, tunnels)
+    std::vector<LocalInterface> down;   // of interfaces that are down
     std::vector<FakeCard> cards;
     // Datagrams that reach an address besides the cards' replies: {bytes, peer} in order.
     std::map<std::string, std::vector<std::pair<Bytes, std::string>>> extra;
     std::vector<std::string> failing; // local addresses whose sends fail
+    // Cards whose commands fail to leave this computer: the send throws, nothing goes out.
+    std::vector<std::u16string> unsendable;
 
     FakeCard& Card(const std::u16string& mac) {
         for (FakeCard& card : cards)
@@ -114,9 +119,11 @@ public:
         const std::lock_guard lock(mutex_);
         locals.clear();
         others.clear();
+        down.clear();
         cards.clear();
         extra.clear();
         failing.clear();
+        unsendable.clear();
         sent_.clear();
         arrived_.clear();
         timeouts_.clear();
@@ -136,6 +143,10 @@ private:
             if (std::find(lan_.failing.begin(), lan_.failing.end(), address_) != lan_.failing.end())
                 throw TransportError("Network is unreachable");
             const std::string narrow = EncodeWireText(text);
+            if (const auto command = cardsim::ReadConfigureCommand(DecodeWireText(narrow)))
+                if (std::find(lan_.unsendable.begin(), lan_.unsendable.end(), command->mac) !=
+                    lan_.unsendable.end())
+                    throw TransportError("No buffer space available");
             lan_.sent_.push_back({address_, narrow});
             // What reaches a card is the wire's bytes, decoded as the card reads them.
             if (DecodeWireText(narrow) == SCAN_REQUEST) {
@@ -196,44 +207,22 @@ private:
     std::vector<int> timeouts_;
 };
 
-// Passwords as a terminal would give them, in order; nothing once they run out. Each question
-// is recorded: the card's MAC for its current password, NEW_PASSWORD for a new one.
-class FakeTerminal final : public PasswordSource {
-public:
-    static constexpr const char* NEW_PASSWORD = "new password";
-
-    FakeTerminal(std::vector<std::string>& answers, std::vector<std::string>& asked)
-        : answers_(answers), asked_(asked) {}
-    std::optional<std::string> Current(const std::string& mac) override { return Next(mac); }
-    std::optional<std::string> New() override { return Next(NEW_PASSWORD); }
-
-private:
-    std::optional<std::string> Next(const std::string& question) {
-        asked_.push_back(question);
-        if (answers_.empty())
-            return std::nullopt;
-        std::string answer = answers_.front();
-        answers_.erase(answers_.begin());
-        return answer;
-    }
-    std::vector<std::string>& answers_;
-    std::vector<std::string>& asked_;
-};
-
 struct CliRun {
     ExitStatus status;
     std::string out;
     std::string err;
 };
 
-// The whole program over the fake network, with standard streams captured.
+// The whole program over the fake network, with standard streams captured and a terminal whose
+// prompts are recorded and answered in order (nothing once the answers run out).
 class Harness {
 public:
     FakeLan lan;
     std::string stdin_text;
     std::vector<std::string> terminal_answers;
     bool has_terminal = true;
-    std::vector<std::string> terminal_asked; // what the terminal was asked for, in order
+    bool terminal_keeps_echo = false; // echo cannot be turned off there
+    std::vector<std::string> prompts; // what the terminal showed, in order
     std::vector<int> pauses;
 
     void Reset() {
@@ -241,7 +230,8 @@ public:
         stdin_text.clear();
         terminal_answers.clear();
         has_terminal = true;
-        terminal_asked.clear();
+        terminal_keeps_echo = false;
+        prompts.clear();
         pauses.clear();
     }
 
@@ -252,8 +242,13 @@ public:
         Environment environment{
             [this] { return lan.locals; },
             [this] {
-                std::vector<LocalInterface> all = lan.locals;
-                all.insert(all.end(), lan.others.begin(), lan.others.end());
+                std::vector<InterfaceAddress> all;
+                for (const LocalInterface& local : lan.locals)
+                    all.push_back({local, true, true, true, false, false});
+                for (const LocalInterface& local : lan.others)
+                    all.push_back({local, true, true, false, local.name == "lo", false});
+                for (const LocalInterface& local : lan.down)
+                    all.push_back({local, false, false, true, false, false});
                 return all;
             },
             [this] { return lan.CreateEndpoint(); },
@@ -261,9 +256,8 @@ public:
             [this, &in](bool from_stdin) -> std::unique_ptr<PasswordSource> {
                 if (from_stdin)
                     return std::make_unique<StdinPasswordSource>(in);
-                if (!has_terminal)
-                    terminal_answers.clear();
-                return std::make_unique<FakeTerminal>(terminal_answers, terminal_asked);
+                return std::make_unique<TerminalPasswordSource>(
+                    [this](const std::string& prompt) { return Answer(prompt); });
             },
             in,
             out,
@@ -271,6 +265,20 @@ public:
         };
         const ExitStatus status = RunCli(arguments, environment);
         return {status, out.str(), err.str()};
+    }
+
+private:
+    std::optional<std::string> Answer(const std::string& prompt) {
+        if (!has_terminal)
+            return std::nullopt;
+        if (terminal_keeps_echo)
+            throw UsageError(ECHO_STAYS_ON);
+        prompts.push_back(prompt);
+        if (terminal_answers.empty())
+            return std::nullopt;
+        std::string answer = terminal_answers.front();
+        terminal_answers.erase(terminal_answers.begin());
+        return answer;
     }
 };
 

@@ -33,11 +33,15 @@ ScanResult Lan() {
     return scan;
 }
 
-std::string Problems(const PlanCheck& check) {
+std::string Lines(const std::vector<PlanProblem>& problems) {
     std::string text;
-    for (const PlanProblem& problem : check.problems)
+    for (const PlanProblem& problem : problems)
         text += std::to_string(problem.line) + ": " + problem.message + "\n";
     return text;
+}
+
+std::string Problems(const PlanCheck& check) {
+    return Lines(check.problems);
 }
 
 struct Case {
@@ -45,9 +49,10 @@ struct Case {
     std::string plan; // CSV rows after the header "mac,ip,mask,dhcp"
     std::string problems;
     std::function<void(ScanResult&)> arrange = nullptr;
+    std::string warnings = "";
 };
 
-TEST(PlanChecksTest, RefusesWhatWouldStopALineAndNothingElse) {
+TEST(PlanChecksTest, RefusesWhatThePlanWouldBreakAndWarnsOfWhatItLeaves) {
     const Case cases[] = {
         {"new addresses for two cards",
          "02-00-00-00-00-01,192.0.2.21,,\n"
@@ -73,10 +78,28 @@ TEST(PlanChecksTest, RefusesWhatWouldStopALineAndNothingElse) {
         {"a planned card on an untouched card's address", "02-00-00-00-00-01,192.0.2.13,,\n",
          "2: once the plan is applied, 192.0.2.13 is held by 02-00-00-00-00-01 and "
          "02-00-00-00-00-03\n"},
-        {"untouched cards that already share an address", "02-00-00-00-00-01,192.0.2.21,,\n",
-         "0: once the plan is applied, 192.0.2.12 is held by 02-00-00-00-00-02 and "
-         "02-00-00-00-00-03\n",
+        {"untouched cards that already share an address are the scan's to report",
+         "02-00-00-00-00-01,192.0.2.21,,\n", "",
          [](ScanResult& scan) { scan.cards[2].card.ip = u"192.0.2.12"; }},
+        {"planned cards that share an address and stay as they are are warned about",
+         "02-00-00-00-00-01,192.0.2.11,,\n02-00-00-00-00-02,192.0.2.12,,\n"
+         "02-00-00-00-00-03,192.0.2.12,,\n",
+         "", [](ScanResult& scan) { scan.cards[2].card.ip = u"192.0.2.12"; },
+         "3: 192.0.2.12 is held by 02-00-00-00-00-02 and 02-00-00-00-00-03, and the plan leaves "
+         "them as they are\n"},
+        {"a changed card that keeps a shared address", "02-00-00-00-00-03,,255.255.0.0,\n",
+         "2: once the plan is applied, 192.0.2.12 is held by 02-00-00-00-00-03 and "
+         "02-00-00-00-00-02\n",
+         [](ScanResult& scan) { scan.cards[2].card.ip = u"192.0.2.12"; }},
+        {"an unchanged planned card on this computer's address is warned about",
+         "02-00-00-00-00-02,,,\n", "",
+         [](ScanResult& scan) { scan.cards[1].card.ip = u"192.0.2.1"; },
+         "2: 192.0.2.1 is held by 02-00-00-00-00-02 and by this computer, and the plan leaves "
+         "them as they are\n"},
+        {"an unchanged planned card on its broadcast address is warned about",
+         "02-00-00-00-00-01,192.0.2.255,,\n", "",
+         [](ScanResult& scan) { scan.cards[0].card.ip = u"192.0.2.255"; },
+         "2: 192.0.2.255 is the broadcast address of its mask 255.255.255.0\n"},
         {"a planned card on this computer's address", "02-00-00-00-00-01,198.51.100.1,,\n",
          "2: once the plan is applied, 198.51.100.1 is held by 02-00-00-00-00-01 and by this "
          "computer\n"},
@@ -98,8 +121,12 @@ TEST(PlanChecksTest, RefusesWhatWouldStopALineAndNothingElse) {
         {"a card with DHCP on takes part in no address check",
          "02-00-00-00-00-01,192.0.2.14,,on\n02-00-00-00-00-02,192.0.2.255,,on\n", ""},
         {"a card switched to DHCP off is checked", "02-00-00-00-00-04,192.0.2.11,,off\n",
-         "2: once the plan is applied, 192.0.2.11 is held by 02-00-00-00-00-01 and "
-         "02-00-00-00-00-04\n"},
+         "2: once the plan is applied, 192.0.2.11 is held by 02-00-00-00-00-04 and "
+         "02-00-00-00-00-01\n"},
+        {"planned cards are named in the plan's order, on the first one's line",
+         "02-00-00-00-00-03,192.0.2.30,,\n02-00-00-00-00-01,192.0.2.30,,\n",
+         "2: once the plan is applied, 192.0.2.30 is held by 02-00-00-00-00-03 and "
+         "02-00-00-00-00-01\n"},
         {"cards without an address conflict with nothing",
          "02-00-00-00-00-06,0.0.0.0,,\n"
          "02-00-00-00-00-01,,,\n",
@@ -111,7 +138,9 @@ TEST(PlanChecksTest, RefusesWhatWouldStopALineAndNothingElse) {
         if (c.arrange)
             c.arrange(scan);
         const auto rows = ReadPlan("mac,ip,mask,dhcp\n" + c.plan);
-        EXPECT_EQ(Problems(CheckPlan(rows, scan)), c.problems);
+        const PlanCheck check = CheckPlan(rows, scan);
+        EXPECT_EQ(Problems(check), c.problems);
+        EXPECT_EQ(Lines(check.warnings), c.warnings);
     }
 }
 

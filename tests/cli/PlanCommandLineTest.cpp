@@ -32,7 +32,7 @@ TEST(PlanCommandLineTest, ReadsTheOptionsOfExportPlanAndApply) {
         "apply", "plan.csv", "--dry-run", "--password-file", "keys", "--json"}));
     EXPECT_EQ(apply.plan, "plan.csv");
     EXPECT_TRUE(apply.dry_run);
-    EXPECT_EQ(apply.password_file, "keys");
+    EXPECT_EQ(apply.passwords.file, "keys");
     EXPECT_TRUE(apply.json);
 }
 

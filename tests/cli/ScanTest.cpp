@@ -131,6 +131,21 @@ TEST_F(ScanTest, AnAddressThatIsNotLocalIsRefusedBeforeSending) {
               std::string::npos);
 }
 
+TEST_F(ScanTest, AnAddressWhoseInterfaceIsDownIsRefusedAsSuch) {
+    h.lan.down = {{"eth9", "203.0.113.1", "255.255.255.0"}};
+    const CliRun run = h.Run({"scan", "--address", "203.0.113.1"});
+    EXPECT_EQ(run.status, ExitStatus::Usage);
+    EXPECT_TRUE(h.lan.Sent().empty());
+    EXPECT_NE(run.err.find("--address 203.0.113.1 is an address of eth9, whose interface is "
+                           "down: bring it up first"),
+              std::string::npos)
+        << run.err;
+    const CliRun others = h.Run({"scan", "--address", "203.0.113.2"});
+    EXPECT_NE(others.err.find("it has 192.0.2.10, 198.51.100.10, 127.0.0.1, 10.8.0.2)"),
+              std::string::npos)
+        << "an address that is down is not one to name: " << others.err;
+}
+
 TEST_F(ScanTest, AFailingAddressFailsTheScanButKeepsTheCardsHeardElsewhere) {
     AddCard("02-00-00-00-00-02", "198.51.100.20", "198.51.100.10");
     h.lan.failing = {"192.0.2.10"};

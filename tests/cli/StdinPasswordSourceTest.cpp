@@ -25,7 +25,7 @@ TEST(StdinPasswordSourceTest, LineOneIsTheCurrentPasswordLineTwoTheNewOne) {
         SCOPED_TRACE(c.name);
         std::istringstream in(c.input);
         StdinPasswordSource source(in);
-        EXPECT_EQ(source.Current("02-00-00-00-00-01"), c.current);
+        EXPECT_EQ(source.Current(u"02-00-00-00-00-01"), c.current);
         EXPECT_EQ(source.New(), c.fresh);
     }
 }

@@ -1,5 +1,6 @@
 // Runs inside the lab's pc namespace (scripts/netlab): these tests use the system's sockets.
 #include "ConfigureCycle.h"
+#include "Constants.h"
 #include "CycleFakes.h"
 #include "LabProcess.h"
 #include "NetworkNamespace.h"
@@ -7,7 +8,17 @@
 #include "ScanCycle.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <netinet/in.h>
+#include <poll.h>
+#include <set>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace norvane {
 namespace {
@@ -16,8 +27,53 @@ using e2e::OpenDescriptors;
 using testing::FakeWindow;
 using testing::Log;
 
+using namespace std::string_view_literals;
+
 // On no interface of the lab.
 const std::string ABSENT_ADDRESS = "203.0.113.77";
+
+// The UDP sockets this process holds open now.
+std::set<int> OpenSockets() {
+    std::set<int> sockets;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        int type = 0;
+        socklen_t size = sizeof type;
+        if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_DGRAM)
+            sockets.insert(fd);
+    }
+    return sockets;
+}
+
+bool BroadcastAllowed(int fd) {
+    int allowed = 0;
+    socklen_t size = sizeof allowed;
+    return ::getsockopt(fd, SOL_SOCKET, SO_BROADCAST, &allowed, &size) == 0 && allowed != 0;
+}
+
+// A socket on every address's discovery port, as a card has: -1 when it cannot be made.
+int ListenOnDiscoveryPort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_port = htons(DISCOVERY_PORT);
+    any.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The next datagram's bytes; empty when none comes in time.
+std::string ReceiveWithin(int fd, std::chrono::milliseconds time) {
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, static_cast<int>(time.count())) != 1)
+        return {};
+    char bytes[64];
+    const ssize_t length = ::recv(fd, bytes, sizeof bytes, 0);
+    return length > 0 ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+}
 
 class EndpointErrorTest : public ::testing::Test {
 protected:
@@ -45,6 +101,7 @@ protected:
     Log log;
     FakeWindow window{log};
     DeviceTable devices;
+    std::vector<std::string> heard_on;
 };
 
 TEST_F(EndpointErrorTest, AnAddressGoneBetweenListingAndBindingEndsTheScanIdle) {
@@ -56,7 +113,7 @@ TEST_F(EndpointErrorTest, AnAddressGoneBetweenListingAndBindingEndsTheScanIdle) 
         return addresses;
     });
 
-    EXPECT_THROW(RunScan(window, devices, network), TransportError);
+    EXPECT_THROW(RunScan(window, devices, heard_on, network), TransportError);
 
     ASSERT_TRUE(removed);
     EXPECT_EQ(std::system(("ip address add " + prefix + " dev " + pc_interface_).c_str()), 0);
@@ -69,10 +126,10 @@ TEST_F(EndpointErrorTest, FailedCyclesLeakNoDescriptor) {
 
     for (int cycle = 0; cycle < 200; ++cycle) {
         log.clear();
-        EXPECT_THROW(RunScan(window, devices, network), TransportError);
+        EXPECT_THROW(RunScan(window, devices, heard_on, network), TransportError);
         EXPECT_TRUE(EndsIdle());
         log.clear();
-        EXPECT_THROW(RunConfigureCycle(window, Anybus{}, network), TransportError);
+        EXPECT_THROW(RunConfigureCycle(window, Anybus{}, ABSENT_ADDRESS, network), TransportError);
         // Nothing after the sends runs: no pause, no scan.
         EXPECT_EQ(std::count(log.begin(), log.end(), "scan"), 0);
     }
@@ -80,10 +137,35 @@ TEST_F(EndpointErrorTest, FailedCyclesLeakNoDescriptor) {
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
+// Switched off after each send, the permission's change could fail after the datagram had left
+// and report a delivered command as failed. It is on from the socket's opening to its close.
+TEST_F(EndpointErrorTest, BroadcastPermissionStaysOnForEverySendOfTheSocket) {
+    const int listener = ListenOnDiscoveryPort();
+    ASSERT_GE(listener, 0) << std::strerror(errno);
+    const std::unique_ptr<UdpEndpoint> endpoint = SystemNetwork().create_endpoint();
+    endpoint->SetBoundIP(pc_address_);
+    const std::set<int> before = OpenSockets();
+
+    for (const std::u16string_view text : {u"first"sv, u"second"sv}) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        endpoint->Broadcast(text, DISCOVERY_PORT);
+        const std::set<int> sockets = OpenSockets();
+        std::vector<int> opened;
+        std::set_difference(sockets.begin(), sockets.end(), before.begin(), before.end(),
+                            std::back_inserter(opened));
+        ASSERT_EQ(opened.size(), 1u) << "one socket per endpoint";
+        EXPECT_TRUE(BroadcastAllowed(opened[0]));
+        // The pc hears its own broadcast: the datagram left.
+        EXPECT_EQ(ReceiveWithin(listener, std::chrono::seconds(5)),
+                  std::string(text.begin(), text.end()));
+    }
+    ::close(listener);
+}
+
 TEST_F(EndpointErrorTest, TheErrorNamesTheAddress) {
     const Network network = With([] { return std::vector<std::string>{ABSENT_ADDRESS}; });
     try {
-        RunScan(window, devices, network);
+        RunScan(window, devices, heard_on, network);
         FAIL() << "no error";
     } catch (const TransportError& error) {
         EXPECT_NE(std::string(error.what()).find(ABSENT_ADDRESS), std::string::npos)

@@ -2,8 +2,9 @@
 // sender with exactly COUNT datagrams of random length (1 to MAX_LENGTH bytes) and random
 // content, drawn from SEED so that a failure can be replayed. They go in batches of 100 with a
 // 10 ms gap, a flood the scan must read through rather than one that only fills the kernel's
-// buffer. Sends nothing without a request, and exits after LIFETIME_MS in any case.
-// Usage: flood_sender COUNT MAX_LENGTH SEED LIFETIME_MS READY_FILE
+// buffer; or, given GAP_MS, one every GAP_MS, a sender that never lets the scan fall silent.
+// Sends nothing without a request, and exits after LIFETIME_MS in any case.
+// Usage: flood_sender COUNT MAX_LENGTH SEED LIFETIME_MS READY_FILE [GAP_MS]
 
 #include "Constants.h"
 #include "NetworkNamespace.h"
@@ -45,11 +46,13 @@ bool Number(const char* text, long low, long high, long& value) {
 } // namespace
 
 int main(int argc, char** argv) {
-    long count = 0, max_length = 0, seed = 0, lifetime_ms = 0;
-    if (argc != 6 || !Number(argv[1], 1, 1'000'000, count) ||
+    long count = 0, max_length = 0, seed = 0, lifetime_ms = 0, gap_ms = 0;
+    if ((argc != 6 && argc != 7) || !Number(argv[1], 1, 1'000'000, count) ||
         !Number(argv[2], 1, MAX_DATAGRAM, max_length) || !Number(argv[3], 0, 1L << 31, seed) ||
-        !Number(argv[4], 1, 600'000, lifetime_ms)) {
-        std::fprintf(stderr, "usage: flood_sender COUNT MAX_LENGTH SEED LIFETIME_MS READY_FILE\n");
+        !Number(argv[4], 1, 600'000, lifetime_ms) ||
+        (argc == 7 && !Number(argv[6], 1, 600'000, gap_ms))) {
+        std::fprintf(stderr,
+                     "usage: flood_sender COUNT MAX_LENGTH SEED LIFETIME_MS READY_FILE [GAP_MS]\n");
         return 2;
     }
     if (!norvane::lab::InLabNetworkNamespace()) {
@@ -84,7 +87,8 @@ int main(int argc, char** argv) {
         0)
         return Fail("recvfrom");
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetime_ms);
+    const auto first = std::chrono::steady_clock::now();
+    const auto deadline = first + std::chrono::milliseconds(lifetime_ms);
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     std::uniform_int_distribution<int> length_of(1, static_cast<int>(max_length));
     std::uniform_int_distribution<int> byte_of(0, 255);
@@ -101,7 +105,9 @@ int main(int argc, char** argv) {
         } else {
             ++failed;
         }
-        if ((i + 1) % BATCH == 0)
+        if (gap_ms > 0)
+            std::this_thread::sleep_until(first + std::chrono::milliseconds(gap_ms * (i + 1)));
+        else if ((i + 1) % BATCH == 0)
             std::this_thread::sleep_for(BATCH_GAP);
     }
     close(fd);

@@ -1,7 +1,9 @@
 // Scans over real sockets against simulated cards and a stray host in the lab. Each test runs
 // inside scripts/netlab with the cards it names (see CMakeLists.txt); elsewhere it is skipped.
 
+#include "CollectionDeadline.h"
 #include "ConfigureCycle.h"
+#include "Constants.h"
 #include "LabProcess.h"
 #include "LabWindow.h"
 #include "NetworkNamespace.h"
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +24,7 @@ namespace norvane::e2e {
 namespace {
 
 using lab::Collection;
+using lab::FinishedRun;
 using lab::LabProcess;
 using lab::LabVariable;
 using lab::LabWindow;
@@ -64,6 +68,19 @@ long ReceiveBufferDrops() {
                 return std::stol(value);
     }
     return -1;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The MACs of Macs(count) that `text` names.
+std::size_t MacsNamed(const std::string& text, std::size_t count) {
+    std::size_t named = 0;
+    for (const std::u16string& mac : Macs(count))
+        named += text.find(std::string(mac.begin(), mac.end())) != std::string::npos ? 1 : 0;
+    return named;
 }
 
 long ResidentKilobytes() {
@@ -111,6 +128,24 @@ protected:
                 << "grid row " << i + 1 << " does not show entry " << i;
         }
         return macs;
+    }
+
+    // A stranger in card namespace 2 that answers the next scan request with `count` datagrams
+    // of up to `max_length` random bytes: one every `gap_ms`, or in quick batches when 0.
+    std::unique_ptr<LabProcess> StartStranger(const std::string& name, int count, int max_length,
+                                              int gap_ms) const {
+        std::vector<std::string> arguments = {std::to_string(count), std::to_string(max_length),
+                                              "20260424", "80000", LabFile(name + ".ready")};
+        if (gap_ms > 0)
+            arguments.push_back(std::to_string(gap_ms));
+        return std::make_unique<LabProcess>(LabVariable("NETLAB_CARD2"), NORVANE_FLOOD_SENDER,
+                                            arguments, LabFile(name + ".ready"));
+    }
+
+    // norvane-cli scan from the pc's one address, its output in the lab's files NAME.out and
+    // NAME.err.
+    FinishedRun RunCliScan(const std::string& name) const {
+        return lab::RunToEnd(NORVANE_CLI, {"scan"}, LabFile(name + ".out"), LabFile(name + ".err"));
     }
 
     DeviceTable devices;
@@ -181,6 +216,66 @@ TEST_F(StressTest, ThousandCardsFillTheTableAndTheScanEndsOnSilence) {
         EXPECT_TRUE(collection.ended_on_time_out) << "a collection ended otherwise than on silence";
 }
 
+// Card namespace 1: ten cards. Card namespace 2: a stranger that answers each scan request
+// every 500 ms for 60 s, which once held the window's scan and norvane-cli for as long. Both
+// end at the collection's limit, long before the stranger stops, with the ten cards listed.
+TEST_F(StressTest, ASenderThatNeverFallsSilentIsCutAtTheCollectionsLimit) {
+    constexpr int GAP_MS = 500;
+    constexpr int DATAGRAMS = 60'000 / GAP_MS;
+    const milliseconds limit(REPLY_TIMEOUT_MS * COLLECTION_LIMIT_SILENCES);
+    const auto cards = StartCards(1, 10, seconds(90));
+
+    {
+        const auto stranger = StartStranger("window-stranger", DATAGRAMS, 64, GAP_MS);
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t n = window.RunOneScan();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        const std::vector<std::u16string> listed = Listed(window, n);
+        EXPECT_EQ(std::set<std::u16string>(listed.begin(), listed.end()), Macs(10));
+        std::printf(
+            "window: %zu cards, %zu datagrams read, %lld ms\n", n, observed.Datagrams(),
+            static_cast<long long>(std::chrono::duration_cast<milliseconds>(elapsed).count()));
+        EXPECT_GE(elapsed, limit) << "the stranger did not hold the collection";
+        EXPECT_LT(elapsed, seconds(60)) << "the collection was not cut at its limit";
+        EXPECT_LT(observed.Datagrams(), DATAGRAMS + 10u);
+    }
+
+    const auto stranger = StartStranger("cli-stranger", DATAGRAMS, 64, GAP_MS);
+    const FinishedRun run = RunCliScan("cli");
+    const std::string err = FileText(LabFile("cli.err"));
+    std::printf("norvane-cli: status %d, %lld ms, peak resident %ld kB\n%s", run.status,
+                static_cast<long long>(std::chrono::duration_cast<milliseconds>(run.wall).count()),
+                run.usage.ru_maxrss, err.c_str());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MacsNamed(FileText(LabFile("cli.out")), 10), 10u);
+    EXPECT_NE(err.find(" still received datagrams 10 s after its request"), std::string::npos);
+    EXPECT_GE(run.wall, limit);
+    EXPECT_LT(run.wall, seconds(60));
+}
+
+// Card namespace 1: ten cards. Card namespace 2: a stranger that floods the scan with 30,000
+// datagrams of up to 8192 bytes, 120 MB that norvane-cli once kept whole. It keeps the first
+// KEPT_DATAGRAMS_PER_ADDRESS (the cards among them), counts the rest and says so.
+TEST_F(StressTest, AFloodIsCountedPastTheCliCapAndItsMemoryStaysBounded) {
+    constexpr int FLOOD = 30'000;
+    // The cap's datagrams at their largest, and room for the program itself.
+    constexpr long RESIDENT_LIMIT_KB = 4096 * 8 + 32 * 1024;
+    const auto cards = StartCards(1, 10, seconds(90));
+    const auto stranger = StartStranger("flood", FLOOD, 8192, 0);
+
+    const FinishedRun run = RunCliScan("flood");
+
+    const std::string err = FileText(LabFile("flood.err"));
+    std::printf("norvane-cli: status %d, %lld ms, peak resident %ld kB\n%s", run.status,
+                static_cast<long long>(std::chrono::duration_cast<milliseconds>(run.wall).count()),
+                run.usage.ru_maxrss, err.c_str());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(MacsNamed(FileText(LabFile("flood.out")), 10), 10u);
+    EXPECT_NE(err.find(" past the first 4096, not kept"), std::string::npos);
+    EXPECT_NE(err.find(": 4096 datagrams, 10 cards"), std::string::npos);
+    EXPECT_LT(run.usage.ru_maxrss, RESIDENT_LIMIT_KB);
+}
+
 // Card namespace 1: ten cards. Scans and configure cycles alternate in this one process.
 TEST_F(StressTest, HundredScansAndConfigureCyclesKeepDescriptorsAndMemory) {
     constexpr int ROUNDS = 100;
@@ -194,7 +289,7 @@ TEST_F(StressTest, HundredScansAndConfigureCyclesKeepDescriptorsAndMemory) {
         ASSERT_EQ(n, 10u) << "round " << i;
         Anybus entry = devices[0];
         entry.hn = u"soak-" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
-        RunConfigureCycle(plain, entry, system);
+        RunConfigureCycle(plain, entry, plain.heard_on[0], system);
         ASSERT_EQ(plain.row_count, 11)
             << "round " << i << ": the cycle's scan listed other than ten cards";
     };

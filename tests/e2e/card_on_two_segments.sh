@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# One card heard from two pc addresses is one entry that holds its first reply.
+# One card heard from two pc addresses is one entry that holds its first reply and the address
+# that reply came to.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 reply() { # IP HOSTNAME
@@ -17,3 +18,4 @@ expect_count "$WORK/card.log" "^send to=(192\.0\.2|198\.51\.100)\.1:[0-9]+ len="
 expect_line "$WORK/probe.out" "scan: cards=1"
 expect_line "$WORK/probe.out" "$(default_row 1 192.0.2.11 02-00-00-00-00-21)"
 expect_count "$WORK/probe.out" "^entry 0: .* hn=first " 1
+expect_line "$WORK/probe.out" "heard_on 0: 192.0.2.1"

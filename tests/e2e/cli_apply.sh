@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # norvane-cli export, plan and apply against 20 simulated cards on two segments, three of them
 # with passwords: one command per card that differs and none for the others, a plan applied twice
-# sends nothing the second time, refused plans (an unscanned address of this computer among them)
-# send nothing, a wrong password and a card that stops answering give their exit statuses, and no
-# password reaches an output.
+# sends nothing the second time, refused plans (an unscanned address of this computer among them,
+# a dry run's missing password, a plan without cards) send nothing, a wrong password and a card
+# that stops answering give their exit statuses, cards that share an address are warned about
+# while a plan leaves them as they are, and no password reaches an output.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${NORVANE_CLI:?}"
 
@@ -73,6 +74,17 @@ cli dry 0 apply "$WORK/plan.csv" --dry-run
 expect_count "$WORK/dry.out" '^02-[0-9-]+  would change$' 15
 expect_count "$WORK/dry.out" '^02-[0-9-]+  unchanged$' 5
 expect_count "$WORK/dry.out" '^  ip: ' 5
+expect_count "$WORK/dry.err" '^The real run asks for the password of 02-[0-9-]+ on the terminal$' 3
+expect_no_command_since 0
+
+# A dry run makes the real run's checks: a card whose password the file lacks is refused.
+grep -v "^$GONE" "$WORK/passwords" >"$WORK/partial"
+chmod 600 "$WORK/partial"
+cli partial 2 apply "$WORK/plan.csv" --dry-run --password-file "$WORK/partial"
+expect_contains "$WORK/partial.err" "$GONE has a password and the password file $WORK/partial has no line for it"
+printf 'MAC,IP\r\n' >"$WORK/header.csv"
+cli header 2 apply "$WORK/header.csv"
+expect_contains "$WORK/header.err" "the plan names no card; nothing was sent"
 expect_no_command_since 0
 
 # Applied: one command to each card that differs, none to the others, all checked.
@@ -140,6 +152,23 @@ cli gone 4 apply "$WORK/gone.csv" --password-stdin
 wait "$watcher"
 expect_line "$WORK/gone.out" "$GONE  gone"
 expect_line "$WORK/gone.out" "02-00-00-00-02-01  applied"
+expect_contains "$WORK/gone.err" "gone: the card no longer answers a scan"
+
+# A card on another's address: export warns, its plan applies while both stay as they are, and
+# a plan that changes one of them but keeps the address is refused.
+start_card dup "$NETLAB_CARD5" --mac 02-00-00-00-01-99 --ip 192.0.2.101 --hostname dup
+SENT=$(commands_seen)
+cli shared_export 0 export
+expect_contains "$WORK/shared_export.err" "warning: in this plan 192.0.2.101 is held by"
+cp "$WORK/shared_export.out" "$WORK/shared.csv"
+cli shared_apply 0 apply "$WORK/shared.csv"
+expect_contains "$WORK/shared_apply.err" "and the plan leaves them as they are"
+printf 'mac,hostname\n02-00-00-00-01-99,dup-2\n' >"$WORK/keep.csv"
+cli keep 2 apply "$WORK/keep.csv"
+expect_contains "$WORK/keep.err" "keep.csv:2: once the plan is applied, 192.0.2.101 is held by 02-00-00-00-01-"
+expect_contains "$WORK/keep.err" "02-00-00-00-01-99"
+expect_no_command_since "$SENT"
+expect_count "$WORK/dup.log" 'data="Configure: ' 0
 
 stop_cards
 for file in "$WORK"/*.out "$WORK"/*.err "$WORK"/*.csv "$WORK"/*.json "${LOGS[@]}"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A datagram that is not a card's reply: scan counts it, --verbose shows its source and first
-# bytes, and decode shows where the reader stopped.
+# bytes, and decode shows where the reader stopped; a card's text reaches the terminal escaped.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${NORVANE_CLI:?}"
 
@@ -24,3 +24,19 @@ assert result["accepted"] is False
 assert result["fields"]["mac"] == "02-00-00-00-00-31" and result["fields"]["ip"] == "N/A"
 PY
 "$NORVANE_CLI" decode <"$WORK/odd.bin" | cmp - "$WORK/decode.out" || fail "decode from stdin differs"
+
+# A reply whose values hold a terminal's controls: every message shows them escaped, and no
+# byte below 0x20 but the line end, nor DEL, reaches standard output or error.
+printf 'Protocol version = 1.0;MAC = 02-00\x1b[2J\x1b[31mEVIL;IP = 10.9.9.9;SN = 255.255.255.0;HN = a\rb\x07\x7f' >"$WORK/hostile.bin"
+start_card hostile "$NETLAB_CARD3" --raw "$WORK/hostile.bin"
+"$NORVANE_CLI" scan >"$WORK/hostile.out" 2>"$WORK/hostile.err" || fail "scan failed"
+status=0
+"$NORVANE_CLI" configure 02-00-00-00-00-99 --ip 192.0.2.50 >>"$WORK/hostile.out" 2>>"$WORK/hostile.err" || status=$?
+((status == 2)) || fail "configure of an unknown MAC exited $status"
+for stream in out err; do
+    controls=$(LC_ALL=C tr -d '\n -~' <"$WORK/hostile.$stream" | wc -c)
+    ((controls == 0)) || fail "$controls control bytes on standard $stream: $(cat -v "$WORK/hostile.$stream")"
+done
+expect_contains "$WORK/hostile.err" 'card 02-00\x1b[2J\x1b[31mEVIL has IP 10.9.9.9, outside the subnet of 192.0.2.1/255.255.255.0'
+expect_contains "$WORK/hostile.err" 'cards found: '
+expect_contains "$WORK/hostile.out" 'a\x0db\x07\x7f'

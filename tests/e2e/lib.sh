@@ -33,12 +33,20 @@ stop_cards() {
     local name
     for name in "${!CARD_PIDS[@]}"; do
         kill -TERM "${CARD_PIDS[$name]}" 2>/dev/null || true
+        # A held card acts on the TERM only once it goes on.
+        kill -CONT "${CARD_PIDS[$name]}" 2>/dev/null || true
         wait "${CARD_PIDS[$name]}" 2>/dev/null || true
         rm -f "$WORK/$name.ready"
     done
     CARD_PIDS=()
 }
 trap stop_cards EXIT
+
+# hold_card NAME, release_card NAME: stop a card's process, and let it go on. A held card's
+# socket still queues what arrives, so a test can order two cards' replies by what it has seen
+# instead of by a delay.
+hold_card() { kill -STOP "${CARD_PIDS[$1]}"; }
+release_card() { kill -CONT "${CARD_PIDS[$1]}"; }
 
 # wait_for_line FILE REGEX: waits, up to 5 s, until a line of FILE matches REGEX (extended).
 wait_for_line() {
@@ -54,6 +62,18 @@ wait_for_line() {
 probe() {
     "$SCAN_PROBE" "$@" >"$WORK/probe.out" 2>"$WORK/probe.err" ||
         fail "scan_probe $* exited $?: $(cat "$WORK/probe.out" "$WORK/probe.err")"
+}
+
+# probe_then_release CARD LOG REGEX ARG...: runs the scan probe as probe does, and releases the
+# held CARD once a line of LOG matches REGEX: its reply then follows what that line shows sent.
+probe_then_release() {
+    local card=$1 log=$2 regex=$3 pid
+    shift 3
+    probe "$@" &
+    pid=$!
+    wait_for_line "$log" "$regex"
+    release_card "$card"
+    wait "$pid"
 }
 
 # expect_line FILE LINE: FILE has LINE, whole.

@@ -49,6 +49,9 @@ INSTALLED=true
 apt_get install "${DEBS[@]}"
 for package in "${PACKAGES[@]}"; do dpkg -L "$package"; done | sort -u >"$WORK/files"
 
+# The firewalld service, where firewalld looks for those of packages.
+expect_line "$WORK/files" /usr/lib/firewalld/services/norvane.xml
+
 # The programs, from the PATH.
 [[ $(command -v norvane-cli) == /usr/bin/norvane-cli ]] || fail "norvane-cli is not /usr/bin's"
 version=$(norvane-cli --version)

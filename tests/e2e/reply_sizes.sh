@@ -24,8 +24,9 @@ whole=$(<"$WORK/8192")
 expect_contains "$WORK/probe.out" " hn=${whole#*HN = } "
 
 start_card oversized "$NETLAB_CARD1" --raw "$WORK/8193"
-start_card after "$NETLAB_CARD2" --mac 02-00-00-00-00-43 --ip "$NETLAB_CARD2_IP" --delay-ms 600
-probe scan
+start_card after "$NETLAB_CARD2" --mac 02-00-00-00-00-43 --ip "$NETLAB_CARD2_IP"
+hold_card after
+probe_then_release after "$WORK/oversized.log" "^send to=192\.0\.2\.1:[0-9]+ len=8193 " scan
 expect_count "$WORK/oversized.log" "^send to=192\.0\.2\.1:[0-9]+ len=8193 " 1
 expect_line "$WORK/probe.out" "scan: cards=1"
 expect_line "$WORK/probe.out" "$(default_row 1 192.0.2.12 02-00-00-00-00-43)"

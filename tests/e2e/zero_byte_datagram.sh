@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# A datagram of 0 bytes ends the collection of its address at once: a card that answers 600 ms
-# later, well within the 1000 ms wait, is not listed.
+# A datagram of 0 bytes ends the collection of its address at once: a card that answers after it,
+# well within the 1000 ms wait, is not listed.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : >"$WORK/empty"
 start_card empty "$NETLAB_CARD1" --raw "$WORK/empty"
-start_card late "$NETLAB_CARD2" --mac 02-00-00-00-00-31 --ip "$NETLAB_CARD2_IP" --delay-ms 600
+start_card late "$NETLAB_CARD2" --mac 02-00-00-00-00-31 --ip "$NETLAB_CARD2_IP"
+hold_card late
 
-probe scan
+probe_then_release late "$WORK/empty.log" "^send to=192\.0\.2\.1:[0-9]+ len=0 " scan
 
 expect_count "$WORK/empty.log" "^send to=192\.0\.2\.1:[0-9]+ len=0 " 1
 # The late reply was sent, into an endpoint that was already closed.

@@ -5,6 +5,7 @@
 #include "WireEncoding.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -60,22 +61,26 @@ private:
     Log& log_;
 };
 
-// One scripted arrival: bytes (oversized: the part that fit in the buffer), or a failure.
+// One scripted arrival: bytes (oversized: the part that fit in the buffer), or a failure;
+// after_ms after the wait for it began, on the fake clock.
 struct Arrival {
     Bytes bytes;
     bool oversized = false;
     bool fails = false;
+    int after_ms = 0;
 };
 
-inline Arrival Reply(std::u16string_view text) {
-    return {EncodeWire(text)};
+inline Arrival Reply(std::u16string_view text, int after_ms = 0) {
+    return {EncodeWire(text), false, false, after_ms};
 }
 
 class FakeEndpoint : public UdpEndpoint {
 public:
     FakeEndpoint(Log& log, std::map<std::string, std::vector<Arrival>>& script,
-                 std::vector<const std::uint8_t*>& buffers, bool fail_broadcast)
-        : log_(log), script_(script), buffers_(buffers), fail_broadcast_(fail_broadcast) {
+                 std::vector<const std::uint8_t*>& buffers, std::chrono::milliseconds& clock,
+                 bool fail_broadcast)
+        : log_(log), script_(script), buffers_(buffers), clock_(clock),
+          fail_broadcast_(fail_broadcast) {
         log_.push_back("create");
     }
     ~FakeEndpoint() override { log_.push_back("release"); }
@@ -93,10 +98,14 @@ public:
         log_.push_back("wait " + std::to_string(timeout_ms));
         buffers_.push_back(buffer.data());
         std::vector<Arrival>& queue = script_[address_];
-        if (queue.empty())
+        // What does not come within the wait stays for the next one.
+        if (queue.empty() || queue.front().after_ms > timeout_ms) {
+            clock_ += std::chrono::milliseconds(timeout_ms);
             return {};
+        }
         const Arrival arrival = queue.front();
         queue.erase(queue.begin());
+        clock_ += std::chrono::milliseconds(arrival.after_ms);
         if (arrival.fails)
             throw TransportError("Bad file descriptor");
         // An oversized datagram still fills the buffer, as a truncated read does.
@@ -109,11 +118,13 @@ private:
     Log& log_;
     std::map<std::string, std::vector<Arrival>>& script_;
     std::vector<const std::uint8_t*>& buffers_;
+    std::chrono::milliseconds& clock_;
     bool fail_broadcast_;
     std::string address_;
 };
 
-// Local addresses and, for each, the datagrams its endpoint will receive in order.
+// Local addresses and, for each, the datagrams its endpoint will receive in order. Its clock
+// moves only as the endpoints wait.
 struct FakeNetwork {
     explicit FakeNetwork(Log& log, std::vector<std::string> addresses = {})
         : log(log), addresses(std::move(addresses)) {}
@@ -124,13 +135,15 @@ struct FakeNetwork {
     std::vector<const std::uint8_t*> buffers_used;
     int failing_broadcast = -1; // index of the endpoint whose broadcast fails
     int endpoints_created = 0;
+    std::chrono::milliseconds clock{0};
 
     Network AsNetwork() {
         return {[this] { return addresses; },
                 [this]() -> std::unique_ptr<UdpEndpoint> {
                     const bool fail = endpoints_created++ == failing_broadcast;
-                    return std::make_unique<FakeEndpoint>(log, script, buffers_used, fail);
-                }};
+                    return std::make_unique<FakeEndpoint>(log, script, buffers_used, clock, fail);
+                },
+                [this] { return std::chrono::steady_clock::time_point(clock); }};
     }
 };
 

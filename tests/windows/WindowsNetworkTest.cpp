@@ -1,12 +1,15 @@
 // Runs under Wine in the pc namespace of a lab (scripts/netlab, scripts/winelab): Windows' own
 // adapter list and Winsock sockets.
 #include "ConfigureCycle.h"
+#include "Constants.h"
 #include "CycleFakes.h"
 #include "ScanCycle.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 #include <winsock2.h>
 // After winsock2.h, which must come first.
 #include <windows.h>
@@ -30,6 +33,72 @@ Network With(std::vector<std::string> addresses) {
     network.list_local_addresses = [addresses] { return addresses; };
     return network;
 }
+
+// The UDP sockets this process holds: Winsock's sockets are handles, multiples of 4.
+std::set<SOCKET> OpenSockets() {
+    std::set<SOCKET> sockets;
+    for (SOCKET s = 4; s < 0x10000; s += 4) {
+        int type = 0;
+        int size = sizeof type;
+        if (::getsockopt(s, SOL_SOCKET, SO_TYPE, reinterpret_cast<char*>(&type), &size) == 0 &&
+            type == SOCK_DGRAM)
+            sockets.insert(s);
+    }
+    return sockets;
+}
+
+bool BroadcastAllowed(SOCKET s) {
+    BOOL allowed = FALSE;
+    int size = sizeof allowed;
+    return ::getsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<char*>(&allowed), &size) ==
+               0 &&
+           allowed != FALSE;
+}
+
+// A socket on every address's discovery port, as a card has, with Winsock started for it;
+// both undone however the test ends, so that the next test finds Winsock as it was.
+class DiscoveryListener {
+public:
+    DiscoveryListener() {
+        WSADATA data{};
+        started_ = ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        socket_ = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_port = ::htons(DISCOVERY_PORT);
+        any.sin_addr.s_addr = ::htonl(INADDR_ANY);
+        bound_ = socket_ != INVALID_SOCKET &&
+                 ::bind(socket_, reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0;
+    }
+    ~DiscoveryListener() {
+        if (socket_ != INVALID_SOCKET)
+            ::closesocket(socket_);
+        if (started_)
+            ::WSACleanup();
+    }
+    DiscoveryListener(const DiscoveryListener&) = delete;
+    DiscoveryListener& operator=(const DiscoveryListener&) = delete;
+
+    bool bound() const { return bound_; }
+
+    // The next datagram's bytes; empty when none comes within 5 s.
+    std::string Receive() {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(socket_, &readable);
+        timeval wait{5, 0};
+        if (::select(0, &readable, nullptr, nullptr, &wait) != 1)
+            return {};
+        char bytes[64];
+        const int length = ::recv(socket_, bytes, sizeof bytes, 0);
+        return length > 0 ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+    }
+
+private:
+    bool started_ = false;
+    SOCKET socket_ = INVALID_SOCKET;
+    bool bound_ = false;
+};
 
 DWORD OpenHandles() {
     DWORD count = 0;
@@ -82,8 +151,9 @@ TEST(WindowsNetwork, AnAddressThatCannotBeUsedEndsTheCycleWithItsName) {
         Log log;
         FakeWindow window{log};
         DeviceTable devices;
+        std::vector<std::string> heard_on;
         try {
-            RunScan(window, devices, With({c.address}));
+            RunScan(window, devices, heard_on, With({c.address}));
             ADD_FAILURE() << "no error";
         } catch (const TransportError& error) {
             const std::string what = error.what();
@@ -99,17 +169,42 @@ TEST(WindowsNetwork, AnAddressThatCannotBeUsedEndsTheCycleWithItsName) {
     }
 }
 
+// Switched off after each send, the permission's change could fail after the datagram had left
+// and report a delivered command as failed. It is on from the socket's opening to its close.
+TEST(WindowsNetwork, BroadcastPermissionStaysOnForEverySendOfTheSocket) {
+    const std::string pc_address = Env("NETLAB_PC_ADDR1");
+    ASSERT_FALSE(pc_address.empty()) << "run me through scripts/netlab";
+    DiscoveryListener listener;
+    ASSERT_TRUE(listener.bound()) << ::WSAGetLastError();
+    const std::set<SOCKET> before = OpenSockets();
+    const std::unique_ptr<UdpEndpoint> endpoint = SystemNetwork().create_endpoint();
+    endpoint->SetBoundIP(pc_address);
+    for (const std::u16string_view text : {u"first", u"second"}) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        endpoint->Broadcast(text, DISCOVERY_PORT);
+        const std::set<SOCKET> sockets = OpenSockets();
+        std::vector<SOCKET> opened;
+        std::set_difference(sockets.begin(), sockets.end(), before.begin(), before.end(),
+                            std::back_inserter(opened));
+        ASSERT_EQ(opened.size(), 1u) << "one socket per endpoint";
+        EXPECT_TRUE(BroadcastAllowed(opened[0]));
+        // The pc hears its own broadcast: the datagram left.
+        EXPECT_EQ(listener.Receive(), std::string(text.begin(), text.end()));
+    }
+}
+
 TEST(WindowsNetwork, FailedCyclesLeakNoSocketAndStopWinsockAsOftenAsTheyStartIt) {
     const Network network = With({ABSENT_ADDRESS});
     Log log;
     FakeWindow window{log};
     DeviceTable devices;
+    std::vector<std::string> heard_on;
     // Wine counts no handles at all; Windows counts the sockets too.
     const DWORD before = OpenHandles();
 
     for (int cycle = 0; cycle < 200; ++cycle) {
-        EXPECT_THROW(RunScan(window, devices, network), TransportError);
-        EXPECT_THROW(RunConfigureCycle(window, Anybus{}, network), TransportError);
+        EXPECT_THROW(RunScan(window, devices, heard_on, network), TransportError);
+        EXPECT_THROW(RunConfigureCycle(window, Anybus{}, ABSENT_ADDRESS, network), TransportError);
     }
 
     EXPECT_EQ(OpenHandles(), before);

@@ -231,8 +231,8 @@ void ServeCards(Simulator& simulator, const SocketSettings& settings) {
             continue;
         const Arrival arrival = ReceiveOne(fd, buffer);
         now = Clock::now();
-        for (Outgoing& reply :
-             simulator.Receive({buffer.data(), arrival.length}, arrival.from, arrival.destination))
+        for (Outgoing& reply : simulator.Receive({buffer.data(), arrival.length}, arrival.from,
+                                                 arrival.destination, now))
             pending.emplace(now + std::chrono::milliseconds(reply.due_ms),
                             Pending{std::move(reply), arrival.interface_index});
     }

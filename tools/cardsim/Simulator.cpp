@@ -32,10 +32,11 @@ const char* OutcomeName(ConfigureOutcome outcome) {
 } // namespace
 
 Simulator::Simulator(SimulatorOptions options, LogLine log)
-    : options_(std::move(options)), log_(std::move(log)) {}
+    : options_(std::move(options)), log_(std::move(log)),
+      silent_until_(options_.cards.size(), Clock::time_point::min()) {}
 
 std::vector<Outgoing> Simulator::Receive(std::span<const std::uint8_t> datagram, const Peer& from,
-                                         const std::string& destination) {
+                                         const std::string& destination, Clock::time_point now) {
     log_("recv from=" + Endpoint(from) + " to=" + destination + ":" +
          std::to_string(DISCOVERY_PORT) + " len=" + std::to_string(datagram.size()) +
          " data=" + DescribeDatagram(datagram));
@@ -43,12 +44,12 @@ std::vector<Outgoing> Simulator::Receive(std::span<const std::uint8_t> datagram,
         return {};
     const Bytes request = EncodeWire(SCAN_REQUEST);
     if (std::ranges::equal(datagram, request))
-        return AnswerScan(from);
-    Configure(datagram);
+        return AnswerScan(from, now);
+    Configure(datagram, now);
     return {};
 }
 
-std::vector<Outgoing> Simulator::AnswerScan(const Peer& from) {
+std::vector<Outgoing> Simulator::AnswerScan(const Peer& from, Clock::time_point now) {
     const Peer to = options_.reply_style == ReplyStyle::Unicast
                         ? from
                         : Peer{std::string(BROADCAST_ADDRESS), from.port};
@@ -58,7 +59,12 @@ std::vector<Outgoing> Simulator::AnswerScan(const Peer& from) {
         replies.push_back(
             {options_.delay_ms, options_.raw_replies[k], to, "raw reply " + std::to_string(k + 1)});
     }
-    for (const Card& card : options_.cards) {
+    for (std::size_t k = 0; k < options_.cards.size(); ++k) {
+        const Card& card = options_.cards[k];
+        if (now < silent_until_[k]) {
+            log_("restarting mac=" + Text(card.mac) + ": no answer");
+            continue;
+        }
         const int due = options_.delay_ms + static_cast<int>(replies.size()) * options_.interval_ms;
         replies.push_back({due, EncodeWire(BuildScanReply(card)), to, Text(card.mac)});
     }
@@ -66,7 +72,7 @@ std::vector<Outgoing> Simulator::AnswerScan(const Peer& from) {
     return replies;
 }
 
-void Simulator::Configure(std::span<const std::uint8_t> datagram) {
+void Simulator::Configure(std::span<const std::uint8_t> datagram, Clock::time_point now) {
     const std::u16string text = DecodeWire(datagram);
     if (!text.starts_with(u"Configure: "))
         return;
@@ -80,12 +86,24 @@ void Simulator::Configure(std::span<const std::uint8_t> datagram) {
         log_(prefix + "ignored");
         return;
     }
-    for (Card& card : options_.cards) {
-        const ConfigureOutcome outcome = ApplyConfigure(card, *request);
-        if (outcome != ConfigureOutcome::NotAddressed) {
-            log_(prefix + OutcomeName(outcome));
-            return;
+    for (std::size_t k = 0; k < options_.cards.size(); ++k) {
+        if (now < silent_until_[k]) {
+            if (options_.cards[k].mac == request->mac) {
+                log_(prefix + "restarting");
+                return;
+            }
+            continue;
         }
+        const ConfigureOutcome outcome = ApplyConfigure(options_.cards[k], *request);
+        if (outcome == ConfigureOutcome::NotAddressed)
+            continue;
+        log_(prefix + OutcomeName(outcome));
+        if (outcome == ConfigureOutcome::Applied && options_.restart_ms > 0) {
+            silent_until_[k] = now + std::chrono::milliseconds(options_.restart_ms);
+            log_("restart mac=" + Text(options_.cards[k].mac) +
+                 " silent-ms=" + std::to_string(options_.restart_ms));
+        }
+        return;
     }
     log_(prefix + OutcomeName(ConfigureOutcome::NotAddressed));
 }

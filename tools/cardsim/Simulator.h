@@ -2,6 +2,7 @@
 
 #include "SimulatorOptions.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -30,12 +31,14 @@ struct Outgoing {
 class Simulator {
 public:
     using LogLine = std::function<void(const std::string&)>;
+    using Clock = std::chrono::steady_clock;
 
     Simulator(SimulatorOptions options, LogLine log);
 
-    // `destination` is the datagram's destination address as its IP header gave it.
+    // `destination` is the datagram's destination address as its IP header gave it; `now`, when
+    // it arrived.
     std::vector<Outgoing> Receive(std::span<const std::uint8_t> datagram, const Peer& from,
-                                  const std::string& destination);
+                                  const std::string& destination, Clock::time_point now);
 
     // Logs what became of a reply; `error` is empty when it was sent.
     void Sent(const Outgoing& reply, const std::string& error);
@@ -43,12 +46,14 @@ public:
     const std::vector<Card>& cards() const { return options_.cards; }
 
 private:
-    std::vector<Outgoing> AnswerScan(const Peer& from);
-    void Configure(std::span<const std::uint8_t> datagram);
+    std::vector<Outgoing> AnswerScan(const Peer& from, Clock::time_point now);
+    void Configure(std::span<const std::uint8_t> datagram, Clock::time_point now);
 
     SimulatorOptions options_;
     LogLine log_;
     std::size_t scans_answered_ = 0;
+    // Per card: until when it is restarting, deaf to scans and commands alike.
+    std::vector<Clock::time_point> silent_until_;
 };
 
 } // namespace norvane::cardsim

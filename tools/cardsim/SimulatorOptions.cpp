@@ -44,6 +44,7 @@ enum OptionId {
     REPLY,
     DELAY_MS,
     INTERVAL_MS,
+    RESTART_MS,
     RAW,
     LIFETIME_MS,
     LOG,
@@ -69,6 +70,7 @@ const option LONG_OPTIONS[] = {
     {"reply", required_argument, nullptr, REPLY},
     {"delay-ms", required_argument, nullptr, DELAY_MS},
     {"interval-ms", required_argument, nullptr, INTERVAL_MS},
+    {"restart-ms", required_argument, nullptr, RESTART_MS},
     {"raw", required_argument, nullptr, RAW},
     {"lifetime-ms", required_argument, nullptr, LIFETIME_MS},
     {"log", required_argument, nullptr, LOG},
@@ -81,8 +83,8 @@ const option LONG_OPTIONS[] = {
 
 // Options that describe the card's settings, which a raw reply replaces.
 const std::set<int> CARD_OPTIONS = {
-    MAC,     IP,    MASK,           GATEWAY,          DHCP,         HOSTNAME, DNS1, DNS2,
-    FB_TYPE, COUNT, MODULE_VERSION, PROTOCOL_VERSION, PASSWORD_FILE};
+    MAC,     IP,    MASK,           GATEWAY,          DHCP,          HOSTNAME,  DNS1, DNS2,
+    FB_TYPE, COUNT, MODULE_VERSION, PROTOCOL_VERSION, PASSWORD_FILE, RESTART_MS};
 
 std::string OptionName(int id) {
     for (const option& o : LONG_OPTIONS)
@@ -255,6 +257,9 @@ void Apply(Parsed& p, int id, const std::string& value) {
     case INTERVAL_MS:
         o.interval_ms = WholeNumber(id, value, 0, MAX_MS);
         break;
+    case RESTART_MS:
+        o.restart_ms = WholeNumber(id, value, 0, MAX_MS);
+        break;
     case LIFETIME_MS:
         o.lifetime_ms = WholeNumber(id, value, 1, MAX_MS);
         break;
@@ -374,6 +379,9 @@ Answering:
   --raw FILE                answer with the file's exact bytes instead (any length up to
                             65507, 0 included); given again, request k gets file k and later
                             requests the last file
+  --restart-ms MS           a card that takes a command is silent for MS milliseconds, as
+                            a card that restarts to apply its settings, then answers with
+                            them (0: at once)
   --ignore-configure        receive configure commands but change nothing
   --listen-only             only log what arrives: answer nothing, change nothing
 

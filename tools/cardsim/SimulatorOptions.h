@@ -20,6 +20,7 @@ struct SimulatorOptions {
     ReplyStyle reply_style = ReplyStyle::Unicast;
     int delay_ms = 0;    // from a request to the first reply
     int interval_ms = 0; // between the replies of several cards
+    int restart_ms = 0;  // how long a card that took a command stays silent, as if restarting
     std::optional<int> lifetime_ms;
     std::string log_path = "-"; // "-": standard error
     std::string ready_file;     // written once the socket is bound; empty: none

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <stdexcept>
@@ -95,6 +96,34 @@ void LabProcess::Stop() {
         std::this_thread::sleep_for(POLL_STEP);
     }
     pid_ = -1;
+}
+
+FinishedRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& out_file, const std::string& err_file) {
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&files, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    FinishedRun run;
+    const auto start = Clock::now();
+    pid_t pid = -1;
+    const int error = ::posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0)
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(error));
+    int raw = 0;
+    ::wait4(pid, &raw, 0, &run.usage);
+    run.wall = Clock::now() - start;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return run;
 }
 
 std::string LabVariable(const char* name) {

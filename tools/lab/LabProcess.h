@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -29,6 +30,18 @@ private:
 
     pid_t pid_ = -1;
 };
+
+// How a program run to its end went.
+struct FinishedRun {
+    int status = -1; // the exit status, or 128 + the signal that ended it
+    std::chrono::steady_clock::duration wall{};
+    rusage usage{}; // its CPU time and peak resident memory (ru_maxrss, kB)
+};
+
+// Runs `program arguments...` here to its end, its standard output and error written to the
+// files named; throws when it cannot be started.
+FinishedRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::string& out_file, const std::string& err_file);
 
 // The value of an environment variable that the lab sets; empty when there is none.
 std::string LabVariable(const char* name);

@@ -35,7 +35,7 @@ void LabWindow::Scan() {
 
 std::size_t LabWindow::RunOneScan() {
     stalled_ = false;
-    return RunScan(*this, devices_, network_);
+    return RunScan(*this, devices_, heard_on, network_);
 }
 
 } // namespace norvane::lab

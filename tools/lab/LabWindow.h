@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace norvane::lab {
 
@@ -37,6 +38,7 @@ public:
     // Runs one scan; the running count it returns.
     std::size_t RunOneScan();
 
+    std::vector<std::string> heard_on; // of the latest scan's cards
     int row_count = 0;
     int largest_row_count = 0;
     int largest_row_written = 0;

@@ -21,7 +21,8 @@ namespace {
 
 const char* const USAGE =
     "Usage: scan_probe scan [--first-events-stall-ms N]\n"
-    "       scan_probe configure --mac MAC [--password-file F] [--new-password-file F]\n"
+    "       scan_probe configure --mac MAC [--heard-on A] [--password-file F]\n"
+    "                  [--new-password-file F]\n"
     "                  [--ip A] [--sn A] [--gw A] [--dhcp ON|OFF] [--hn TEXT] [--dns1 A]"
     " [--dns2 A]\n";
 
@@ -35,12 +36,14 @@ std::u16string ReadSecret(const std::string& path) {
     return DecodeWireText(text);
 }
 
-void PrintEntries(const DeviceTable& devices, std::size_t count) {
+void PrintEntries(const DeviceTable& devices, const std::vector<std::string>& heard_on,
+                  std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         std::cout << "entry " << i << ": reply_length=" << devices[i].reply.size();
         for (const ReplyField& field : REPLY_FIELDS)
             std::cout << ' ' << field.key << '=' << probe::Token(devices[i].*field.member);
         std::cout << "\nreply " << i << ": " << probe::Token(devices[i].reply) << '\n';
+        std::cout << "heard_on " << i << ": " << heard_on.at(i) << '\n';
     }
 }
 
@@ -93,11 +96,12 @@ int Run(int argc, char* argv[]) {
     if (const auto found = options.find("--first-events-stall-ms"); found != options.end())
         window.first_events_stall = std::chrono::milliseconds(std::stoi(found->second));
     DeviceTable devices;
+    std::vector<std::string> heard_on;
     window.on_scan = [&] {
-        const std::size_t count = RunScan(window, devices, network);
+        const std::size_t count = RunScan(window, devices, heard_on, network);
         std::cout << "scan: cards=" << count << '\n';
         window.PrintGrid();
-        PrintEntries(devices, count);
+        PrintEntries(devices, heard_on, count);
     };
     try {
         if (mode == "scan") {
@@ -106,7 +110,9 @@ int Run(int argc, char* argv[]) {
             const Anybus entry = EditedEntry(options);
             std::cout << "command: length=" << EncodeWire(BuildConfigureCommand(entry)).size()
                       << '\n';
-            RunConfigureCycle(window, entry, network);
+            // As the window would have heard the card: a password goes out only from there.
+            const auto heard = options.find("--heard-on");
+            RunConfigureCycle(window, entry, heard == options.end() ? "" : heard->second, network);
         }
     } catch (const TransportError& error) {
         std::cout << "error: " << error.what() << '\n';

@@ -1,6 +1,7 @@
 // Starts Norvane's main window as the program does, on the real network, and saves screenshots
 // taken from the display: the main window after its first scan, the configure dialog opened by
-// "Edit" and the help window opened by "Help". For the demo lab only: it scans at once.
+// "Edit" and the help window opened by "Help". For the demo lab only: it scans at once. Under a
+// scale factor (QT_SCALE_FACTOR=2) the files are named for it: main-window@2x.png.
 #include "Application.h"
 #include "Main.h"
 #include "ModalScript.h"
@@ -43,19 +44,22 @@ int main(int argc, char** argv) {
 
     TMainF MainF;
     MainF.show();
-    bool saved = Save(MainF, folder + "/main-window.png");
+    const qreal scale = MainF.devicePixelRatio();
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const auto file = [&](const char* name) { return folder + "/" + name + suffix + ".png"; };
+    bool saved = Save(MainF, file("main-window"));
     if (!MainF.edit_B->isVisible()) {
         std::fprintf(stderr, "norvane_screenshots: the scan found no card\n");
         return 1;
     }
     norvane::ModalScript modals;
     modals.Then([&](QWidget* dialog) {
-        saved = Save(*dialog, folder + "/configure-dialog.png") && saved;
+        saved = Save(*dialog, file("configure-dialog")) && saved;
         dialog->close();
     });
     MainF.edit_B->click();
     modals.Then([&](QWidget* help) {
-        saved = Save(*help, folder + "/help-window.png") && saved;
+        saved = Save(*help, file("help-window")) && saved;
         help->close();
     });
     MainF.Button1->click();

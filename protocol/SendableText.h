@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvane {
+
+// What keeps a character of a value from reaching the card as it was typed.
+enum class Unsendable {
+    // ';' would end the value's segment early and turn the rest into a segment of its own.
+    FieldSeparator,
+    // Goes out as '?': a password would be set to something the user never typed.
+    NonAscii,
+    // Could never be read back from the card's reply.
+    Control,
+};
+
+struct UnsendableCharacter {
+    Unsendable kind;
+    // Counted from 1.
+    std::size_t position;
+    // A surrogate pair as the one character it stands for; a lone surrogate as itself.
+    char32_t character;
+};
+
+// The first character of the value that cannot go into the configure command as it stands,
+// or nothing when the whole value can.
+std::optional<UnsendableCharacter> FindUnsendable(std::u16string_view value);
+
+// Why a value given for the configure command (UTF-8) cannot go into it as it stands, or
+// nothing when it can.
+std::optional<std::string> WhyNotSendable(std::string_view value);
+
+// WhyNotSendable, and also no space at either end: a card's reply drops those, so the value
+// could never be read back as given.
+std::optional<std::string> WhyNotSendableTrimmed(std::string_view value);
+
+} // namespace norvane

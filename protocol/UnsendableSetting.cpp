@@ -1,0 +1,80 @@
+#include "UnsendableSetting.h"
+
+#include "SendableText.h"
+
+#include <string>
+
+namespace norvane {
+namespace {
+
+struct Field {
+    std::u16string_view name;
+    bool secret;
+    std::optional<std::u16string_view> value;
+};
+
+std::u16string CodePoint(char32_t character) {
+    constexpr std::u16string_view DIGITS = u"0123456789ABCDEF";
+    std::u16string hex;
+    for (; character != 0 || hex.size() < 4; character >>= 4)
+        hex.insert(hex.begin(), DIGITS[character & 0xF]);
+    return u"U+" + hex;
+}
+
+// A control character or a lone surrogate has no glyph: its code alone names it.
+std::u16string Shown(const UnsendableCharacter& found) {
+    const char32_t c = found.character;
+    if (found.kind == Unsendable::Control || (c >= 0xD800 && c <= 0xDFFF))
+        return CodePoint(c);
+    std::u16string glyph;
+    if (c > 0xFFFF) {
+        glyph += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        glyph += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+        glyph += static_cast<char16_t>(c);
+    }
+    return u"\"" + glyph + u"\" (" + CodePoint(c) + u")";
+}
+
+std::u16string_view What(Unsendable kind) {
+    switch (kind) {
+    case Unsendable::FieldSeparator:
+        return u"a semicolon, which would end the field early in the command";
+    case Unsendable::NonAscii:
+        return u"outside 7-bit ASCII and would reach the card as \"?\"";
+    case Unsendable::Control:
+        break;
+    }
+    return u"a control character, which cannot be sent to the card";
+}
+
+std::u16string Refusal(const Field& field, const UnsendableCharacter& found) {
+    const std::string position = std::to_string(found.position);
+    std::u16string text = u"Character " + std::u16string(position.begin(), position.end());
+    text += u" of the ";
+    text += field.name;
+    // "semicolon" already names the character.
+    if (!field.secret && found.kind != Unsendable::FieldSeparator)
+        text += u", " + Shown(found) + u",";
+    text += u" is ";
+    text += What(found.kind);
+    text += u".\n\nNothing has been sent.";
+    return text;
+}
+
+} // namespace
+
+std::optional<std::u16string> WhyNotSendableSettings(const TypedSettings& settings) {
+    const Field fields[] = {
+        {u"host name", false, settings.host_name},
+        {u"password", true, settings.password},
+        {u"new password", true, settings.new_password},
+    };
+    for (const Field& field : fields)
+        if (field.value)
+            if (const auto found = FindUnsendable(*field.value))
+                return Refusal(field, *found);
+    return std::nullopt;
+}
+
+} // namespace norvane
