@@ -1,5 +1,9 @@
 #include "ConfigForm.h"
 
+#include "UnsendableSetting.h"
+
+#include <optional>
+
 namespace norvane {
 
 ConfigForm::ConfigForm(ConfigFormControls& controls, Anybus& record)
@@ -20,6 +24,15 @@ void ConfigForm::Fill() {
 }
 
 void ConfigForm::OK_BClick() {
+    const std::u16string host_name = controls_.HostName();
+    const std::u16string password = controls_.Password();
+    std::optional<std::u16string> new_password;
+    if (controls_.ChangePasswordChecked())
+        new_password = controls_.NewPassword();
+    if (const auto refusal = WhyNotSendableSettings({host_name, password, new_password})) {
+        controls_.ShowUnsendable(*refusal);
+        return;
+    }
     record_.old_ip = record_.ip;
     record_.ip = controls_.Address(AddressEntry::IP);
     record_.sn = controls_.Address(AddressEntry::SN);

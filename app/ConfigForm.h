@@ -36,6 +36,8 @@ public:
     // The background first, then the enabled state; the text is kept either way.
     virtual void SetNewPasswordEnabled(bool enabled) = 0;
     virtual std::u16string NewPassword() const = 0;
+    // The "Cannot Send Setting" box with this text, modal, over the dialog.
+    virtual void ShowUnsendable(const std::u16string& text) = 0;
     // Ends the modal showing with RESULT_OK or RESULT_CANCEL.
     virtual void EndDialog(int result) = 0;
 };
@@ -50,7 +52,9 @@ public:
     // Fills the controls from the record. The password is never filled: the user types the
     // card's current one, and a card that reports "OFF" has none to type.
     void Fill();
-    // "Set": writes every value back, changed or not, and ends with RESULT_OK.
+    // "Set": writes every value back, changed or not, and ends with RESULT_OK. A host name or
+    // password that could not reach the card as typed is refused first, in its box: nothing is
+    // written and the dialog stays open.
     void OK_BClick();
     // "Cancel", the close box and the system menu: writes nothing.
     void Cancel_BClick();

@@ -5,7 +5,7 @@
 #include "GridColumns.h"
 #include "ProgressAnimation.h"
 #include "ScanCycle.h"
-#include "ViewUrl.h"
+#include "WebPageUrl.h"
 
 namespace norvane {
 namespace {
@@ -53,7 +53,7 @@ void MainWindowLogic::Scan_BClick() {
         controls_.SetButtonVisible(MainButton::Edit, row_selected_);
         CloseIfAsked();
     });
-    RunScan(*this, devices_, network_);
+    RunScan(*this, devices_, heard_on_, network_);
 }
 
 void MainWindowLogic::StringGrid1SelectCell(int, int row) {
@@ -72,6 +72,8 @@ void MainWindowLogic::StringGrid1DblClick() {
     if (!row_selected_ || scanning_ || configuring_)
         return;
     Anybus& entry = devices_[static_cast<std::size_t>(selected_index_)];
+    // A copy: a scan that runs while the cycle lets events run rebuilds the list.
+    const std::string entry_heard_on = heard_on_.at(static_cast<std::size_t>(selected_index_));
     const Anybus before_set = entry;
     if (controls_.ShowConfigureDialog(entry) != RESULT_OK)
         return;
@@ -82,10 +84,11 @@ void MainWindowLogic::StringGrid1DblClick() {
         CloseIfAsked();
     });
     try {
-        RunConfigureCycle(*this, entry, network_);
+        RunConfigureCycle(*this, entry, entry_heard_on, network_);
     } catch (...) {
-        // A send failed and no scan has rebuilt the table since: the card may never have had
-        // the values, so "View" and "Edit" must keep showing the ones it reported.
+        // Nothing or not everything was sent, and no scan has rebuilt the table since: the card
+        // may never have had the values, so "View" and "Edit" must keep showing the ones it
+        // reported.
         if (scans_started_ == scans_before)
             entry = before_set;
         throw;
@@ -96,7 +99,7 @@ void MainWindowLogic::view_BClick() {
     if (!row_selected_)
         return;
     const std::optional<std::u16string> url =
-        ViewUrl(devices_[static_cast<std::size_t>(selected_index_)].ip);
+        WebPageUrl(devices_[static_cast<std::size_t>(selected_index_)].ip);
     if (url && controls_.OpenUrl(*url))
         return;
     controls_.ShowBrowserError();

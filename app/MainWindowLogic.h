@@ -6,6 +6,8 @@
 #include "Network.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace norvane {
 
@@ -30,7 +32,10 @@ public:
     // selects nothing.
     void StringGrid1SelectCell(int column, int row);
     // The double click and "Edit": the dialog on the selected card, and after "Set" the
-    // configure cycle. Nothing while a cycle runs or with no card selected.
+    // configure cycle. Nothing while a cycle runs or with no card selected. A command with a
+    // password goes only from the address the card was heard on. When the cycle fails before a
+    // scan has rebuilt the table (that address gone, or a send failed), the entry gets back the
+    // values it had before "Set".
     void StringGrid1DblClick();
     void view_BClick();
     void Contents1Click();
@@ -40,6 +45,8 @@ public:
     void status_TimerTimer();
 
     DeviceTable& devices() { return devices_; }
+    // For each card of the latest scan, the local address its first reply was heard on.
+    const std::vector<std::string>& heard_on() const { return heard_on_; }
     bool row_selected() const { return row_selected_; }
     int selected_index() const { return selected_index_; }
     bool scanning() const { return scanning_; }
@@ -65,6 +72,7 @@ private:
     Network network_;
     std::function<void(int)> pause_;
     DeviceTable devices_{};
+    std::vector<std::string> heard_on_;
     bool row_selected_ = false;
     int selected_index_ = 0;
     bool scanning_ = false;

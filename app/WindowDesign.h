@@ -67,8 +67,10 @@ inline constexpr Size OUTER = {530, 400};
 // On the dialog.
 inline constexpr Control Label9 = {u"Label9", {18, 16, 68, 13}, u"MAC Address:", -1};
 inline constexpr Control mac_Edit = {u"mac_Edit", {104, 16, 106, 13}, u"", -1};
+// Designed 513 wide, which runs 3 pixels past the 514-pixel client area and cuts off the box's
+// right edge; 506 gives it the same 4-pixel margin on the right as on the left.
 inline constexpr Control GroupBox1 = {
-    u"GroupBox1", {4, 42, 513, 265}, u"Ethernet Configuration", 1};
+    u"GroupBox1", {4, 42, 506, 265}, u"Ethernet Configuration", 1};
 inline constexpr Control OK_B = {u"OK_B", {171, 313, 75, 25}, u"Set", 0};
 inline constexpr Control Cancel_B = {u"Cancel_B", {269, 313, 75, 25}, u"Cancel", 2};
 

@@ -22,4 +22,8 @@ inline constexpr std::u16string_view BROWSER_ERROR_TEXT =
     u"Try openning the web page again, if this error occurs again\n"
     u"verify that the IP Address is accessable from your computer.  ";
 
+// The box in which "Set" refuses a value that could not reach the card as typed (its text:
+// WhyNotSendableSettings), with OK and the warning icon; the dialog stays open.
+inline constexpr std::u16string_view UNSENDABLE_SETTING_CAPTION = u"Cannot Send Setting";
+
 } // namespace norvane

@@ -223,6 +223,11 @@ std::u16string TConfigF::NewPassword() const {
     return Utf16(new_password_Edit.Text());
 }
 
+void TConfigF::ShowUnsendable(const std::u16string& text) {
+    MessageBoxW(Handle(), Wide(text).c_str(), Wide(UNSENDABLE_SETTING_CAPTION).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
 void TConfigF::EndDialog(int result) {
     EndModal(result);
 }

@@ -34,6 +34,7 @@ private:
     bool ChangePasswordChecked() const override;
     void SetNewPasswordEnabled(bool enabled) override;
     std::u16string NewPassword() const override;
+    void ShowUnsendable(const std::u16string& text) override;
     void EndDialog(int result) override;
 
     TIPAddressControl& Entry(norvane::AddressEntry entry);

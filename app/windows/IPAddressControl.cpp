@@ -18,6 +18,7 @@ void TIPAddressControl::setOnRangeError(TRangeErrorEvent handler) {
     }
     fields_.OnRangeError = [this, handler](norvane::AddressRange& range, int value, int field) {
         handler(this, range, value, field);
+        return true;
     };
 }
 

@@ -88,6 +88,10 @@ public:
         log.push_back("read new password");
         return new_password;
     }
+    void ShowUnsendable(const std::u16string& text) override {
+        refusal = text;
+        log.push_back("Cannot Send Setting");
+    }
     void EndDialog(int code) override {
         result = code;
         log.push_back("end " + std::to_string(code));
@@ -102,6 +106,7 @@ public:
     bool change_password = false;
     bool new_password_enabled = false;
     std::u16string new_password;
+    std::u16string refusal;
     int result = 0;
 };
 
@@ -161,7 +166,8 @@ TEST(ConfigFormTest, SetWritesEveryValueBackInOrderAndEndsWithOk) {
     form.OK_BClick();
 
     EXPECT_EQ(controls.log,
-              (std::vector<std::string>{"read IP", "read SN", "read GW", "read dhcp",
+              (std::vector<std::string>{"read host name", "read password", "read change password",
+                                        "read IP", "read SN", "read GW", "read dhcp",
                                         "read password", "read host name", "read DNS1", "read DNS2",
                                         "read change password", "end 1"}));
     Anybus expected = Card();
@@ -198,6 +204,50 @@ TEST(ConfigFormTest, NewPasswordIsTakenOnlyWhileChecked) {
         form.OK_BClick();
         EXPECT_EQ(card.change_password, row.checked);
         EXPECT_EQ(card.new_password, row.stored);
+    }
+}
+
+TEST(ConfigFormTest, SetRefusesWhatCannotReachTheCardAndWritesNothing) {
+    struct Case {
+        const char* name;
+        std::u16string host_name;
+        std::u16string password;
+        bool change_password;
+        std::u16string new_password;
+        std::u16string_view refusal_starts; // empty: "Set" goes through
+    };
+    const Case cases[] = {
+        {"';' in the host name", u"plc;IP = 10.0.0.1", u"", false, u"",
+         u"Character 4 of the host name is a semicolon"},
+        {"a control character in the password", u"plc", u"a\tb", false, u"",
+         u"Character 2 of the password is a control character"},
+        {"a letter outside ASCII in the new password", u"plc", u"", true, u"p\u00E4",
+         u"Character 2 of the new password is outside 7-bit ASCII"},
+        {"a new password that is not to be changed is not looked at", u"plc", u"", false,
+         u"p\u00E4", u""},
+        {"printable ASCII goes through", u"line 4 = press!", u" ~p@ss w0rd", true, u"n3w", u""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Anybus card = Card();
+        FakeControls controls;
+        ConfigForm form(controls, card);
+        form.Fill();
+        controls.host_name = row.host_name;
+        controls.password = row.password;
+        controls.change_password = row.change_password;
+        controls.new_password = row.new_password;
+        controls.addresses[AddressEntry::IP] = u"10.0.0.1";
+        form.OK_BClick();
+        if (row.refusal_starts.empty()) {
+            EXPECT_EQ(controls.result, RESULT_OK);
+            EXPECT_EQ(card.hn, row.host_name);
+            continue;
+        }
+        EXPECT_TRUE(controls.refusal.starts_with(row.refusal_starts)) << Narrow(controls.refusal);
+        EXPECT_EQ(controls.log.back(), "Cannot Send Setting");
+        EXPECT_EQ(controls.result, 0) << "the dialog stays open";
+        EXPECT_EQ(card, Card()) << "nothing is written";
     }
 }
 

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -256,22 +258,82 @@ TEST_F(MainWindowLogicTest, CancelSendsNothingAndChangesNothing) {
     EXPECT_TRUE(logic.row_selected());
 }
 
-TEST_F(MainWindowLogicTest, FailedSendRestoresTheEntryAndLeavesTheWindowIdle) {
-    CardsAnswer({Card(1)});
-    logic.FormShow();
-    const Anybus before = logic.devices()[0];
-    network.failing_broadcast = network.endpoints_created;
-    window.dialog = [](Anybus& entry) {
-        entry.ip = u"10.0.0.1";
-        return RESULT_OK;
+TEST_F(MainWindowLogicTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
+    struct Case {
+        const char* name;
+        std::u16string password;
+        bool change_password;
+        std::vector<std::string> sources;
     };
-    EXPECT_THROW(logic.StringGrid1DblClick(), TransportError);
-    EXPECT_EQ(logic.devices()[0], before);
-    EXPECT_TRUE(Idle());
-    // The cycle is over: "Edit" opens the dialog again.
-    window.dialog = nullptr;
-    logic.StringGrid1DblClick();
-    EXPECT_EQ(Count("dialog on 02-00-00-00-00-01"), 2);
+    const std::string PLANT = "192.0.2.129";
+    const Case cases[] = {
+        {"no password: from every address", u"", false, {LOCAL, PLANT}},
+        {"the current password", u"secret", false, {PLANT}},
+        {"a new password", u"", true, {PLANT}},
+    };
+    network.addresses = {LOCAL, PLANT};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        network.script[PLANT] = {Reply(Card(1))};
+        logic.Scan_BClick();
+        ASSERT_EQ(logic.heard_on(), std::vector<std::string>{PLANT});
+        window.dialog = [&](Anybus& entry) {
+            entry.pswd = row.password;
+            entry.change_password = row.change_password;
+            return RESULT_OK;
+        };
+        log.clear();
+        logic.StringGrid1DblClick();
+        std::vector<std::string> sources;
+        for (auto line = log.begin(); line != log.end(); ++line)
+            if (line->starts_with("broadcast Configure: "))
+                sources.push_back(std::prev(line)->substr(std::string("bind ").size()));
+        EXPECT_EQ(sources, row.sources);
+        EXPECT_TRUE(Idle());
+    }
+}
+
+TEST_F(MainWindowLogicTest, ACycleThatFailsGivesTheEntryBackAndLeavesTheWindowIdle) {
+    struct Case {
+        const char* name;
+        std::u16string password;
+        bool address_gone; // the plant's cable is out when "Set" is pressed
+        bool send_fails;   // the first endpoint made after "Set" cannot send
+        std::size_t made;  // endpoints made after "Set"
+    };
+    const std::string PLANT = "192.0.2.129";
+    const Case cases[] = {
+        {"a send fails", u"", false, true, 1},
+        {"a password whose address is gone: nothing is sent", u"secret", true, false, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        network.addresses = {LOCAL, PLANT};
+        network.failing_broadcast = -1;
+        network.script[PLANT] = {Reply(Card(1))};
+        logic.Scan_BClick();
+        const Anybus before = logic.devices()[0];
+        if (row.address_gone)
+            network.addresses = {LOCAL};
+        if (row.send_fails)
+            network.failing_broadcast = network.endpoints_created;
+        window.dialog = [&](Anybus& entry) {
+            entry.ip = u"10.0.0.1";
+            entry.hn = u"press-9";
+            entry.pswd = row.password;
+            return RESULT_OK;
+        };
+        log.clear();
+        EXPECT_THROW(logic.StringGrid1DblClick(), TransportError);
+        EXPECT_EQ(static_cast<std::size_t>(Count("create")), row.made);
+        EXPECT_EQ(logic.devices()[0], before);
+        EXPECT_TRUE(Idle());
+        EXPECT_TRUE(window.Visible(MainButton::Edit));
+        // The cycle is over: "Edit" opens the dialog again.
+        window.dialog = nullptr;
+        logic.StringGrid1DblClick();
+        EXPECT_EQ(Count("dialog on 02-00-00-00-00-01"), 2);
+    }
 }
 
 TEST_F(MainWindowLogicTest, FailedScanLeavesTheWindowIdleForTheNextScan) {

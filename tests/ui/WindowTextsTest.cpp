@@ -3,7 +3,6 @@
 #include "GridColumns.h"
 #include "HelpText.h"
 #include "ProgressAnimation.h"
-#include "ViewUrl.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -82,14 +81,6 @@ TEST(WindowTextsTest, ProgressSweepsInStepsOfTenAndStartsAgainAtTheMaximum) {
     } while (position != 0);
     EXPECT_EQ(ticks, 100);
     EXPECT_EQ(STATUS_TIMER_INTERVAL_MS, 50);
-}
-
-TEST(WindowTextsTest, ViewOpensHttpAndTheAddressCutTo255Units) {
-    EXPECT_EQ(ViewUrl(u"192.0.2.10"), u"http://192.0.2.10");
-    const std::optional<std::u16string> long_url = ViewUrl(std::u16string(300, u'1'));
-    ASSERT_TRUE(long_url);
-    EXPECT_EQ(long_url->size(), MAX_URL_LENGTH);
-    EXPECT_TRUE(long_url->starts_with(u"http://111"));
 }
 
 } // namespace

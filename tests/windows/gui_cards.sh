@@ -102,7 +102,7 @@ rescan = min(float(l[0]) for l in lines if "Module Scan" in l[3] and float(l[0])
 assert rescan - sent >= 1000, (sent, rescan)
 PY
 
-# Cancel sends nothing: the only commands after it are those of the card with a password.
+# Cancel sends nothing: the only command after it is that of the card with a password.
 click main "row 2:" 2
 dump "Configure IP Address" config
 click config 'control Button "Cancel"'
@@ -116,6 +116,18 @@ password_field=$(grep '^control Edit' "$WORK/config.dump" | sed -n 2p)
 [[ $password_field == *"enabled 1"* ]] || fail "the password field is disabled: $password_field"
 click_nth config '^control Edit ' 2
 type_text sesame
+# A host name with ";" would end its field early in the command: Set refuses it in a box, the
+# dialog stays open and nothing is sent.
+click_nth config '^control Edit ' 1
+keys End shift+Home
+type_text 'hi;ve'
+click config 'control Button "Set"'
+dump "Cannot Send Setting" refusal
+expect_control refusal 'Character 3 of the host name is a semicolon, which would end the field early in the command.\n\nNothing has been sent.'
+click refusal 'control Button "OK"'
+gone "Cannot Send Setting"
+dump "Configure IP Address" config
+focus "Configure IP Address"
 click_nth config '^control Edit ' 1
 keys End shift+Home
 type_text hive
@@ -123,8 +135,13 @@ click config 'control Button "Set"'
 wait_for_line "$WORK/b.log" '^configure '
 expect_line "$WORK/b.log" "configure mac=$B outcome=applied"
 expect_count "$WORK/b.log" "^recv from=$NETLAB_PC_ADDR2:[0-9]+ .* data=\"Configure: $B;Password: \*\*\*;IP = $NETLAB_CARD2_IP;.*;HN = hive;" 1
-(($(heard "b'Configure: ") == 4)) || fail "Cancel sent a command: $(cat "$WORK/heard.log")"
+expect_count "$WORK/b.log" '^configure ' 1
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
+# Neither Cancel nor the refused Set sent anything, and the command with the password went only
+# from the address the card was heard on: the listener on both segments heard it once, from there.
+(($(heard "b'Configure: ") == 3)) &&
+    (($(heard "^[0-9.]+ $NETLAB_PC_ADDR2 [0-9]+ b'Configure: $B;Password: sesame;") == 1)) ||
+    fail "not one command, from the heard-on address alone: $(cat "$WORK/heard.log")"
 
 # View with no browser: the shell fails, and the box says so.
 click main 'control Button "View"'

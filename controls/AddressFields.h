@@ -29,26 +29,37 @@ public:
 
 // The values one field accepts when set from code. Nothing keeps the lower limit at or below
 // the upper one.
-struct AddressRange {
-    std::uint8_t lower = 0;
-    std::uint8_t upper = 255;
+class AddressRange {
+public:
+    AddressRange() = default;
+    AddressRange(std::uint8_t lower, std::uint8_t upper) : lower_(lower), upper_(upper) {}
+
+    std::uint8_t LowerLimit() const { return lower_; }
+    void setLowerLimit(std::uint8_t value) { lower_ = value; }
+    std::uint8_t UpperLimit() const { return upper_; }
+    void setUpperLimit(std::uint8_t value) { upper_ = value; }
+
+private:
+    std::uint8_t lower_ = 0;
+    std::uint8_t upper_ = 255;
 };
 
-// The address entry's own part: four stored values kept apart from the boxes, per-field ranges
-// checked when a value is set from code, and the dotted-decimal text in and out. Fields count
-// from 0, the leftmost and most significant part.
+// The address entry's own part, whatever toolkit draws its boxes: four stored values kept apart
+// from the boxes, per-field ranges checked when a value is set from code, and the dotted-decimal
+// text in and out. Fields count from 0, the leftmost and most significant part.
 class AddressFields {
 public:
     // Called for a value outside its field's range, with a copy of the range, the value and
-    // the field counted from 1; the value is stored all the same.
-    using RangeErrorHandler = std::function<void(AddressRange& range, int value, int field)>;
+    // the field counted from 1; true when a handler of the entry's user took it, and the value
+    // is then stored all the same.
+    using RangeErrorHandler = std::function<bool(AddressRange& range, int value, int field)>;
 
     explicit AddressFields(AddressBoxes& boxes);
 
     int Field(int n) const;
     // Stores the value and shows all four in the boxes; nothing happens when it is already
-    // stored and the entry is not blank. A value outside the range goes to the handler; without
-    // one the field stores 255 and ERangeError is thrown, the boxes left as they were.
+    // stored and the entry is not blank. A value outside the range goes to the handler; when
+    // nobody takes it the field stores 255 and ERangeError is thrown, the boxes left as they were.
     void SetField(int n, int value);
 
     AddressRange& Range(int n);
@@ -80,10 +91,5 @@ private:
     std::array<int, AddressBoxes::COUNT> digits_{};
     std::array<AddressRange, AddressBoxes::COUNT> ranges_{};
 };
-
-// One part of an address text as a number: decimal digits after optional blanks and one "+" or
-// "-", or hexadecimal digits after "$", "x", "X", "0x" or "0X". Nothing for an empty part,
-// anything after the digits or a value outside int.
-std::optional<int> IntegerFromText(std::u16string_view text);
 
 } // namespace norvane

@@ -1,5 +1,7 @@
 #include "AddressFields.h"
 
+#include "IntegerText.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
@@ -102,20 +104,21 @@ TEST_F(AddressFieldsTest, RangeErrorWithoutHandlerThrowsThePlatformMessage) {
 TEST_F(AddressFieldsTest, RangeErrorHandlerGetsTheValueAndFieldAndTheValueIsStored) {
     std::vector<std::array<int, 4>> calls;
     fields.OnRangeError = [&](AddressRange& range, int value, int field) {
-        calls.push_back({range.lower, range.upper, value, field});
-        range.upper = 7; // a copy: the field's range stays
+        calls.push_back({range.LowerLimit(), range.UpperLimit(), value, field});
+        range.setUpperLimit(7); // a copy: the field's range stays
+        return true;
     };
     fields.SetIPAddress(u"300.1.1.1");
     EXPECT_EQ(calls, (std::vector<std::array<int, 4>>{{0, 255, 300, 1}}));
     EXPECT_EQ(fields.Field(0), 300);
-    EXPECT_EQ(fields.Range(0).upper, 255);
+    EXPECT_EQ(fields.Range(0).UpperLimit(), 255);
     EXPECT_FALSE(fields.IsBlank());
 }
 
 TEST_F(AddressFieldsTest, AssignedRangeConfinesOneBoxAndChecksOneField) {
     fields.AssignRange(3, AddressRange{10, 20});
     EXPECT_EQ(boxes.ranges, (std::vector<std::array<int, 3>>{{3, 10, 20}}));
-    EXPECT_EQ(fields.Range(2).lower, 0);
+    EXPECT_EQ(fields.Range(2).LowerLimit(), 0);
     fields.AssignRange(3, fields.Range(3));
     EXPECT_EQ(boxes.ranges.size(), 1u);
     try {

@@ -1,10 +1,10 @@
 #include "AddressFields.h"
 
 #include "ERangeError.h"
+#include "IntegerText.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 namespace norvane {
@@ -15,57 +15,12 @@ namespace {
 std::string RangeMessage(int value, const AddressRange& range) {
     char text[96];
     std::snprintf(text, sizeof text, "$%X liegt nicht im gültigen Bereich zwischen $%X..$%X",
-                  static_cast<unsigned>(value), static_cast<unsigned>(range.lower),
-                  static_cast<unsigned>(range.upper));
+                  static_cast<unsigned>(value), static_cast<unsigned>(range.LowerLimit()),
+                  static_cast<unsigned>(range.UpperLimit()));
     return text;
 }
 
-int DigitValue(char16_t unit, int base) {
-    int value = base;
-    if (unit >= u'0' && unit <= u'9')
-        value = unit - u'0';
-    else if (unit >= u'a' && unit <= u'f')
-        value = unit - u'a' + 10;
-    else if (unit >= u'A' && unit <= u'F')
-        value = unit - u'A' + 10;
-    return value < base ? value : -1;
-}
-
 } // namespace
-
-std::optional<int> IntegerFromText(std::u16string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    int base = 10;
-    const std::u16string_view rest = text.substr(i);
-    if (rest.starts_with(u"0x") || rest.starts_with(u"0X")) {
-        base = 16;
-        i += 2;
-    } else if (rest.starts_with(u'$') || rest.starts_with(u'x') || rest.starts_with(u'X')) {
-        base = 16;
-        i += 1;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    // One beyond INT_MAX, so that INT_MIN can be read as well.
-    const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = DigitValue(text[i], base);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > limit)
-            return std::nullopt;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
 
 AddressFields::AddressFields(AddressBoxes& boxes) : boxes_(boxes) {}
 
@@ -78,13 +33,12 @@ void AddressFields::SetField(int n, int value) {
     if (value == digits_[i] && !boxes_.IsBlank())
         return;
     const AddressRange& range = ranges_[i];
-    if (value < range.lower || value > range.upper) {
-        if (!OnRangeError) {
+    if (value < range.LowerLimit() || value > range.UpperLimit()) {
+        AddressRange copy = range;
+        if (!OnRangeError || !OnRangeError(copy, value, n + 1)) {
             digits_[i] = 255;
             throw ERangeError(RangeMessage(value, range));
         }
-        AddressRange copy = range;
-        OnRangeError(copy, value, n + 1);
     }
     digits_[i] = value;
     ShowStoredValues();
@@ -99,7 +53,7 @@ void AddressFields::AssignRange(int n, const AddressRange& range) {
     if (&range == &own)
         return;
     own = range;
-    boxes_.SetRange(n, own.lower, own.upper);
+    boxes_.SetRange(n, own.LowerLimit(), own.UpperLimit());
 }
 
 std::u16string AddressFields::IPAddress() {
