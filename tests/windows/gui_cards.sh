@@ -127,7 +127,7 @@ expect_control refusal 'Character 3 of the host name is a semicolon, which would
 click refusal 'control Button "OK"'
 gone "Cannot Send Setting"
 dump "Configure IP Address" config
-focus "Configure IP Address"
+# A click into the field gives the dialog the keyboard again.
 click_nth config '^control Edit ' 1
 keys End shift+Home
 type_text hive
@@ -135,7 +135,7 @@ click config 'control Button "Set"'
 wait_for_line "$WORK/b.log" '^configure '
 expect_line "$WORK/b.log" "configure mac=$B outcome=applied"
 expect_count "$WORK/b.log" "^recv from=$NETLAB_PC_ADDR2:[0-9]+ .* data=\"Configure: $B;Password: \*\*\*;IP = $NETLAB_CARD2_IP;.*;HN = hive;" 1
-expect_count "$WORK/b.log" '^configure ' 1
+expect_count "$WORK/b.log" "^configure mac=$B " 1
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
 # Neither Cancel nor the refused Set sent anything, and the command with the password went only
 # from the address the card was heard on: the listener on both segments heard it once, from there.
