@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "ModalScript.h"
 #include "StringGrid.h"
+#include "WindowCards.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -34,20 +35,10 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
+using testing::CardMac;
+using testing::CardReply;
+
 const std::string LOCAL = "127.0.0.1";
-
-std::u16string Card(int number, std::u16string_view ip = u"192.0.2.10") {
-    const std::string digit = std::to_string(number);
-    return u"Protocol version = 1.1;FB type = EtherNet/IP;Module version = 3.02;MAC = "
-           u"02-00-00-00-00-0" +
-           std::u16string(digit.begin(), digit.end()) + u";IP = " + std::u16string(ip) +
-           u";SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF";
-}
-
-std::u16string Mac(int number) {
-    const std::string digit = std::to_string(number);
-    return u"02-00-00-00-00-0" + std::u16string(digit.begin(), digit.end());
-}
 
 // Passes everything to the scripted endpoint, after letting a test act at each wait.
 class HookedEndpoint : public UdpEndpoint {
@@ -242,7 +233,7 @@ TEST_F(MainFTest, FirstScanRunsBeforeTheWindowIsOnTheScreen) {
         int row_count;
     };
     const Case cases[] = {
-        {"cards found: row 1 selected", {Card(1), Card(2)}, true, 3},
+        {"cards found: row 1 selected", {CardReply(1), CardReply(2)}, true, 3},
         {"no card: the empty row, nothing selected", {}, false, 2},
     };
     for (const Case& c : cases) {
@@ -261,7 +252,7 @@ TEST_F(MainFTest, FirstScanRunsBeforeTheWindowIsOnTheScreen) {
         EXPECT_EQ(window->view_B->isVisible(), c.card_selected);
         if (c.card_selected) {
             EXPECT_EQ(window->Logic().selected_index(), 0);
-            EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(1)));
+            EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(1)));
         }
     }
 }
@@ -281,7 +272,7 @@ TEST_F(MainFTest, TheEmptyRowSelectsNothing) {
 }
 
 TEST_F(MainFTest, ARowChosenWithMouseOrKeysSelectsItsCard) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
     ClickRow(3);
     EXPECT_TRUE(window->Logic().row_selected());
@@ -291,12 +282,12 @@ TEST_F(MainFTest, ARowChosenWithMouseOrKeysSelectsItsCard) {
 }
 
 TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
     ClickRow(3);
     ASSERT_EQ(window->Logic().selected_index(), 2);
 
-    CardsAnswer({Card(4), Card(5)});
+    CardsAnswer({CardReply(4), CardReply(5)});
     bool selected_during_scan = true;
     bool buttons_during_scan = true;
     bool timer_during_scan = false;
@@ -315,7 +306,7 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
     EXPECT_TRUE(window->Logic().row_selected());
     EXPECT_EQ(window->Logic().selected_index(), 0);
     EXPECT_EQ(window->StringGrid1->RowCount(), 3);
-    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(4)));
+    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(4)));
     EXPECT_TRUE(window->edit_B->isVisible());
     EXPECT_TRUE(window->view_B->isVisible());
 }
@@ -323,7 +314,7 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
 TEST_F(MainFTest, BarAdvancesOneStepPerEventPointAndKeepsItsPosition) {
     Open();
     window->ProgressBar1->setValue(570);
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     std::vector<std::pair<bool, int>> bar_at_each_wait;
     before_wait = [&] {
         bar_at_each_wait.emplace_back(window->ProgressBar1->isVisible(),
@@ -359,7 +350,7 @@ TEST_F(MainFTest, EditDoesNothingWithoutASelection) {
 }
 
 TEST_F(MainFTest, CancelSendsNothing) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     const Anybus before = window->Logic().devices()[0];
     const std::size_t log_size = log.size();
@@ -375,7 +366,7 @@ TEST_F(MainFTest, CancelSendsNothing) {
 }
 
 TEST_F(MainFTest, SetSendsTheCommandAndScansAgain) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     std::u16string command;
     modals.Then([&](QWidget* modal) {
@@ -384,7 +375,7 @@ TEST_F(MainFTest, SetSendsTheCommandAndScansAgain) {
         dialog->OK_B->click();
         command = BuildConfigureCommand(window->Logic().devices()[0]);
     });
-    CardsAnswer({Card(1, u"192.0.2.77")});
+    CardsAnswer({CardReply(1, u"192.0.2.77")});
     log.clear();
     window->edit_B->click();
 
@@ -410,18 +401,21 @@ TEST_F(MainFTest, DoubleClickWorksOnTheSelectedCardWherever) {
         {"header row",
          [](StringGrid& grid) { return grid.horizontalHeader()->viewport(); },
          {30, 10},
-         Mac(2)},
-        {"below the last row", [](StringGrid& grid) { return grid.viewport(); }, {30, 120}, Mac(2)},
+         CardMac(2)},
+        {"below the last row",
+         [](StringGrid& grid) { return grid.viewport(); },
+         {30, 120},
+         CardMac(2)},
         {"right of the last column",
          [](StringGrid& grid) { return grid.viewport(); },
          {655, 10},
-         Mac(2)},
+         CardMac(2)},
         {"a card row selects it first",
          [](StringGrid& grid) { return grid.viewport(); },
          {30, 50},
-         Mac(3)},
+         CardMac(3)},
     };
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,9 +433,9 @@ TEST_F(MainFTest, DoubleClickWorksOnTheSelectedCardWherever) {
 }
 
 TEST_F(MainFTest, DuringAScanSelectionAndViewWorkButEditDoesNot) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     bool edit_shown = true;
     bool view_shown = false;
     DuringScan([&] {
@@ -475,7 +469,7 @@ TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
         {"the placeholder of a missing address", u"N/A", std::nullopt},
         {"300 characters", std::u16string(300, u'7'), std::nullopt},
     };
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -501,7 +495,7 @@ TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
 }
 
 TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     url_opens = false;
     QString title;
@@ -530,7 +524,7 @@ TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
 }
 
 TEST_F(MainFTest, EndpointErrorShowsTheErrorBoxAndLeavesTheWindowIdle) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     network.failing_broadcast = network.endpoints_created;
     QString title;
@@ -556,9 +550,9 @@ TEST_F(MainFTest, EndpointErrorShowsTheErrorBoxAndLeavesTheWindowIdle) {
     EXPECT_EQ(log.back(), "release");
 
     // And the window scans again.
-    CardsAnswer({Card(2)});
+    CardsAnswer({CardReply(2)});
     window->Scan_B->click();
-    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(2)));
+    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(2)));
 }
 
 TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
@@ -574,7 +568,7 @@ TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         network.failing_broadcast = -1;
-        CardsAnswer({Card(1)});
+        CardsAnswer({CardReply(1)});
         window->Scan_B->click();
         const Anybus before = window->Logic().devices()[0];
         ASSERT_EQ(before.ip, u"192.0.2.10");
@@ -623,7 +617,7 @@ TEST_F(MainFTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
     network.addresses = {LOCAL, PLANT};
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        network.script[PLANT] = {Reply(Card(1))};
+        network.script[PLANT] = {Reply(CardReply(1))};
         window->Scan_B->click();
         ASSERT_EQ(window->Logic().heard_on(), std::vector<std::string>{PLANT});
         modals.Then([&](QWidget* modal) {
@@ -648,7 +642,7 @@ TEST_F(MainFTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
 TEST_F(MainFTest, APasswordWhoseAddressIsGoneIsRefusedAndTheEntryGivenBack) {
     const std::string PLANT = "192.0.2.1";
     network.addresses = {LOCAL, PLANT};
-    network.script[PLANT] = {Reply(Card(1))};
+    network.script[PLANT] = {Reply(CardReply(1))};
     Open();
     const Anybus before = window->Logic().devices()[0];
     network.addresses = {LOCAL}; // the plant's cable is out
@@ -693,7 +687,7 @@ TEST_F(MainFTest, EndpointErrorInTheFirstScanIsShownBeforeTheWindow) {
 
 TEST_F(MainFTest, ExitDuringAScanClosesWhenTheScanReturns) {
     Open();
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     bool on_screen_after_exit = false;
     DuringScan([&] {
         window->Close_B->click();

@@ -1,5 +1,7 @@
 #include "ConfigForm.h"
 
+#include "WindowCards.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -8,25 +10,7 @@
 namespace norvane {
 namespace {
 
-Anybus Card() {
-    Anybus card;
-    card.reply = u"Protocol version = 1.1;MAC = 00-30-11-0A-3F-C2";
-    card.protocol_version = u"1.1";
-    card.fb_type = u"PROFINET IO";
-    card.module_version = u"2.04";
-    card.mac = u"00-30-11-0A-3F-C2";
-    card.ip = u"192.168.0.50";
-    card.old_ip = u"192.168.0.7";
-    card.sn = u"255.255.255.0";
-    card.gw = u"192.168.0.1";
-    card.dhcp = u"OFF";
-    card.pswd = u"ON";
-    card.hn = u"press-line-3";
-    card.dns1 = u"192.168.0.1";
-    card.dns2 = u"N/A";
-    card.new_password = u"previous";
-    return card;
-}
+using testing::DialogCard;
 
 std::string Name(AddressEntry entry) {
     static const std::map<AddressEntry, std::string> names = {
@@ -111,7 +95,7 @@ public:
 };
 
 TEST(ConfigFormTest, FillsTheControlsInTheFormsOrder) {
-    Anybus card = Card();
+    Anybus card = DialogCard();
     FakeControls controls;
     ConfigForm(controls, card).Fill();
     EXPECT_EQ(controls.log,
@@ -119,7 +103,7 @@ TEST(ConfigFormTest, FillsTheControlsInTheFormsOrder) {
                                         "set SN 255.255.255.0", "set GW 192.168.0.1", "dhcp off",
                                         "set host name press-line-3", "set DNS1 192.168.0.1",
                                         "set DNS2 N/A"}));
-    EXPECT_EQ(card, Card());
+    EXPECT_EQ(card, DialogCard());
 }
 
 TEST(ConfigFormTest, DhcpIsOnOnlyForExactlyOn) {
@@ -129,7 +113,7 @@ TEST(ConfigFormTest, DhcpIsOnOnlyForExactlyOn) {
     };
     for (const auto& [dhcp, on] : cases) {
         SCOPED_TRACE(Narrow(dhcp));
-        Anybus card = Card();
+        Anybus card = DialogCard();
         card.dhcp = dhcp;
         FakeControls controls;
         controls.dhcp_on = !on;
@@ -144,7 +128,7 @@ TEST(ConfigFormTest, PasswordEntryIsDisabledOnlyForExactlyOff) {
     };
     for (const auto& [pswd, enabled] : cases) {
         SCOPED_TRACE(Narrow(pswd));
-        Anybus card = Card();
+        Anybus card = DialogCard();
         card.pswd = pswd;
         FakeControls controls;
         ConfigForm(controls, card).Fill();
@@ -153,7 +137,7 @@ TEST(ConfigFormTest, PasswordEntryIsDisabledOnlyForExactlyOff) {
 }
 
 TEST(ConfigFormTest, SetWritesEveryValueBackInOrderAndEndsWithOk) {
-    Anybus card = Card();
+    Anybus card = DialogCard();
     FakeControls controls;
     ConfigForm form(controls, card);
     form.Fill();
@@ -170,7 +154,7 @@ TEST(ConfigFormTest, SetWritesEveryValueBackInOrderAndEndsWithOk) {
                                         "read IP", "read SN", "read GW", "read dhcp",
                                         "read password", "read host name", "read DNS1", "read DNS2",
                                         "read change password", "end 1"}));
-    Anybus expected = Card();
+    Anybus expected = DialogCard();
     expected.old_ip = u"192.168.0.50";
     expected.ip = u"192.168.0.60";
     expected.dhcp = u"ON";
@@ -194,7 +178,7 @@ TEST(ConfigFormTest, NewPasswordIsTakenOnlyWhileChecked) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        Anybus card = Card();
+        Anybus card = DialogCard();
         card.change_password = !row.checked;
         FakeControls controls;
         ConfigForm form(controls, card);
@@ -229,7 +213,7 @@ TEST(ConfigFormTest, SetRefusesWhatCannotReachTheCardAndWritesNothing) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        Anybus card = Card();
+        Anybus card = DialogCard();
         FakeControls controls;
         ConfigForm form(controls, card);
         form.Fill();
@@ -247,23 +231,23 @@ TEST(ConfigFormTest, SetRefusesWhatCannotReachTheCardAndWritesNothing) {
         EXPECT_TRUE(controls.refusal.starts_with(row.refusal_starts)) << Narrow(controls.refusal);
         EXPECT_EQ(controls.log.back(), "Cannot Send Setting");
         EXPECT_EQ(controls.result, 0) << "the dialog stays open";
-        EXPECT_EQ(card, Card()) << "nothing is written";
+        EXPECT_EQ(card, DialogCard()) << "nothing is written";
     }
 }
 
 TEST(ConfigFormTest, CancelWritesNothing) {
-    Anybus card = Card();
+    Anybus card = DialogCard();
     FakeControls controls;
     ConfigForm form(controls, card);
     form.Fill();
     controls.addresses[AddressEntry::IP] = u"10.0.0.1";
     form.Cancel_BClick();
     EXPECT_EQ(controls.result, RESULT_CANCEL);
-    EXPECT_EQ(card, Card());
+    EXPECT_EQ(card, DialogCard());
 }
 
 TEST(ConfigFormTest, ChangePasswordEnablesTheNewPasswordWhileChecked) {
-    Anybus card = Card();
+    Anybus card = DialogCard();
     FakeControls controls;
     ConfigForm form(controls, card);
     for (const bool checked : {true, false, true}) {

@@ -3,6 +3,7 @@
 #include "ConfigForm.h"
 #include "ConfigureCommand.h"
 #include "CycleFakes.h"
+#include "WindowCards.h"
 #include "WireEncoding.h"
 
 #include <algorithm>
@@ -22,15 +23,9 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
-const std::string LOCAL = "192.0.2.1";
+using testing::CardReply;
 
-std::u16string Card(int number, std::u16string_view ip = u"192.0.2.10") {
-    const std::string digit = std::to_string(number);
-    return u"Protocol version = 1.1;FB type = EtherNet/IP;Module version = 3.02;MAC = "
-           u"02-00-00-00-00-0" +
-           std::u16string(digit.begin(), digit.end()) + u";IP = " + std::u16string(ip) +
-           u";SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF";
-}
+const std::string LOCAL = "192.0.2.1";
 
 // A front-end's window as plain state; the calls that matter for order go to the shared log.
 class FakeMainWindow : public MainWindowControls {
@@ -142,7 +137,8 @@ TEST_F(MainWindowLogicTest, IsBuiltWithTheHeaderAndOneEmptyRow) {
 }
 
 TEST_F(MainWindowLogicTest, ScanListsCardsInArrivalOrderAndSelectsTheFirst) {
-    CardsAnswer({Card(2, u"192.0.2.12"), u"not a reply", Card(1), Card(2, u"192.0.2.99")});
+    CardsAnswer(
+        {CardReply(2, u"192.0.2.12"), u"not a reply", CardReply(1), CardReply(2, u"192.0.2.99")});
     logic.FormShow();
     EXPECT_EQ(window.row_count, 3);
     EXPECT_EQ(window.Row(1), u"192.0.2.12|255.255.255.0|192.0.2.1|OFF|3.02|EtherNet/IP|"
@@ -171,11 +167,11 @@ TEST_F(MainWindowLogicTest, ScanWithoutCardsLeavesNothingToEditOrView) {
 }
 
 TEST_F(MainWindowLogicTest, NewScanClearsTheSelectionBeforeItsFirstReply) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     logic.Scan_BClick();
     logic.StringGrid1SelectCell(0, 3);
     EXPECT_EQ(logic.selected_index(), 2);
-    CardsAnswer({Card(4)});
+    CardsAnswer({CardReply(4)});
     std::optional<bool> selected_during, edit_during, view_during;
     window.on_events = [&] {
         selected_during = logic.row_selected();
@@ -192,7 +188,7 @@ TEST_F(MainWindowLogicTest, NewScanClearsTheSelectionBeforeItsFirstReply) {
 }
 
 TEST_F(MainWindowLogicTest, DuringAScanASelectionShowsViewButEditWaitsForTheEnd) {
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     bool edit_after_selection = true;
     bool view_after_selection = false;
     window.on_events = [&] {
@@ -210,7 +206,7 @@ TEST_F(MainWindowLogicTest, DuringAScanASelectionShowsViewButEditWaitsForTheEnd)
 }
 
 TEST_F(MainWindowLogicTest, NoScanStartsInsideAnother) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     window.on_events = [&] { logic.Scan_BClick(); };
     logic.Scan_BClick();
     EXPECT_EQ(Count("bind " + LOCAL), 1);
@@ -218,7 +214,7 @@ TEST_F(MainWindowLogicTest, NoScanStartsInsideAnother) {
 }
 
 TEST_F(MainWindowLogicTest, SetSendsTheEditedEntryPausesAndScansAgain) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     logic.FormShow();
     log.clear();
     std::u16string command;
@@ -228,7 +224,7 @@ TEST_F(MainWindowLogicTest, SetSendsTheEditedEntryPausesAndScansAgain) {
         command = BuildConfigureCommand(entry);
         return RESULT_OK;
     };
-    CardsAnswer({Card(1, u"192.0.2.77")});
+    CardsAnswer({CardReply(1, u"192.0.2.77")});
     logic.StringGrid1DblClick();
     const Log expected_start = {"dialog on 02-00-00-00-00-01",
                                 "create",
@@ -247,7 +243,7 @@ TEST_F(MainWindowLogicTest, SetSendsTheEditedEntryPausesAndScansAgain) {
 }
 
 TEST_F(MainWindowLogicTest, CancelSendsNothingAndChangesNothing) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     logic.FormShow();
     const Anybus before = logic.devices()[0];
     log.clear();
@@ -274,7 +270,7 @@ TEST_F(MainWindowLogicTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
     network.addresses = {LOCAL, PLANT};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        network.script[PLANT] = {Reply(Card(1))};
+        network.script[PLANT] = {Reply(CardReply(1))};
         logic.Scan_BClick();
         ASSERT_EQ(logic.heard_on(), std::vector<std::string>{PLANT});
         window.dialog = [&](Anybus& entry) {
@@ -310,7 +306,7 @@ TEST_F(MainWindowLogicTest, ACycleThatFailsGivesTheEntryBackAndLeavesTheWindowId
         SCOPED_TRACE(row.name);
         network.addresses = {LOCAL, PLANT};
         network.failing_broadcast = -1;
-        network.script[PLANT] = {Reply(Card(1))};
+        network.script[PLANT] = {Reply(CardReply(1))};
         logic.Scan_BClick();
         const Anybus before = logic.devices()[0];
         if (row.address_gone)
@@ -340,7 +336,7 @@ TEST_F(MainWindowLogicTest, FailedScanLeavesTheWindowIdleForTheNextScan) {
     network.script[LOCAL].push_back({{}, false, true});
     EXPECT_THROW(logic.Scan_BClick(), TransportError);
     EXPECT_TRUE(Idle());
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     logic.Scan_BClick();
     EXPECT_EQ(window.Row(1).substr(0, 10), u"192.0.2.10");
     EXPECT_TRUE(logic.row_selected());
@@ -354,7 +350,7 @@ TEST_F(MainWindowLogicTest, CloseAskedDuringACycleHappensWhenTheCycleReturns) {
     for (const Case row : {Case{"scan", false}, Case{"configure cycle", true}}) {
         SCOPED_TRACE(row.name);
         log.clear();
-        CardsAnswer({Card(1), Card(2)});
+        CardsAnswer({CardReply(1), CardReply(2)});
         bool refused = false;
         const auto ask_close = [&] {
             refused = !logic.CloseQuery();
@@ -362,7 +358,7 @@ TEST_F(MainWindowLogicTest, CloseAskedDuringACycleHappensWhenTheCycleReturns) {
         };
         if (row.in_configure_cycle) {
             logic.Scan_BClick();
-            CardsAnswer({Card(1), Card(2)});
+            CardsAnswer({CardReply(1), CardReply(2)});
             window.dialog = [&](Anybus&) {
                 window.on_events = ask_close;
                 return RESULT_OK;
@@ -383,7 +379,7 @@ TEST_F(MainWindowLogicTest, CloseAskedDuringACycleHappensWhenTheCycleReturns) {
 }
 
 TEST_F(MainWindowLogicTest, ViewOpensTheSelectedCardsPageOrShowsTheBrowserError) {
-    CardsAnswer({Card(1), Card(2, u"192.0.2.12")});
+    CardsAnswer({CardReply(1), CardReply(2, u"192.0.2.12")});
     logic.FormShow();
     log.clear();
     logic.StringGrid1SelectCell(0, 2);
@@ -395,7 +391,7 @@ TEST_F(MainWindowLogicTest, ViewOpensTheSelectedCardsPageOrShowsTheBrowserError)
 }
 
 TEST_F(MainWindowLogicTest, HelpIsShownFromAnyState) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     window.on_events = [&] { logic.Contents1Click(); };
     logic.Scan_BClick();
     logic.Contents1Click();
