@@ -83,12 +83,19 @@ wait_for_file() {
 
 # focus TITLE: makes sure the window of that title has the keyboard (X's input focus). A
 # window manager may leave it where it was when a dialog appears; a user then clicks the
-# dialog's title bar, and so does this.
+# dialog's title bar, and so does this. On a busy machine the window manager may keep the focus
+# itself after such a click (IceTopWin); a user then picks the window in the task bar, which
+# asks the window manager to activate it, and so does this every other time.
 focus() {
-    local tries
+    local tries id
     for ((tries = 0; tries < 200; tries++)); do
         [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]] && return 0
-        ((tries % 40 == 20)) && title_bar "$1" 2
+        if ((tries % 80 == 20)); then
+            title_bar "$1" 2
+        elif ((tries % 80 == 60)); then
+            id=$(xdotool search --name "^$1\$" | head -1)
+            [[ -z $id ]] || xdotool windowactivate "$id" 2>/dev/null || true
+        fi
         sleep 0.05
     done
     fail "\"$1\" did not get the keyboard within 10 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
