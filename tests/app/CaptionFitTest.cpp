@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace norvane {
 namespace {
@@ -66,6 +67,10 @@ struct FontCase {
     QString folder;
     bool tahoma; // the face drawn is Tahoma
 };
+
+void PrintTo(const FontCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // The windows with the faces of fonts-wine, and on a system without them, where "Tahoma" is
 // whatever face the system gives for it.
