@@ -1,50 +1,19 @@
 #pragma once
 
+#include "AddressFields.h"
 #include "TNotifyEvent.h"
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <array>
-#include <cstdint>
 #include <functional>
 
 namespace norvane {
 class IPAddressEntry;
 }
 
-// The values one address field accepts when set from code. Nothing keeps the lower limit
-// at or below the upper one.
-class TIPAddrRange {
-public:
-    std::uint8_t LowerLimit() const { return FLowerLimit; }
-    void setLowerLimit(std::uint8_t value) { FLowerLimit = value; }
-    std::uint8_t UpperLimit() const { return FUpperLimit; }
-    void setUpperLimit(std::uint8_t value) { FUpperLimit = value; }
-
-private:
-    std::uint8_t FLowerLimit = 0;
-    std::uint8_t FUpperLimit = 255;
-};
-
-// One of the four parts of an address: its stored value and its range.
-class TIPAddressField {
-public:
-    explicit TIPAddressField(int AAddrID) : FAddrID(AAddrID) {}
-
-    TIPAddrRange& Range() { return FRange; }
-    const TIPAddrRange& Range() const { return FRange; }
-    // No check and no effect on what the entry shows.
-    int Digit() const { return FDigit; }
-    void setDigit(int value) { FDigit = value; }
-    // 0 is the leftmost, most significant part.
-    int AddrID() const { return FAddrID; }
-
-private:
-    TIPAddrRange FRange;
-    int FDigit = 0;
-    int FAddrID;
-};
+// The values one address field accepts when set from code.
+using TIPAddrRange = norvane::AddressRange;
 
 // Field counts from 1. IPRange holds the field's limits; it is a copy, so a handler that
 // changes or assigns it leaves the control's range as it was.
@@ -64,24 +33,24 @@ public:
     // Writing a value outside the field's range calls OnRangeError and stores the value;
     // without a handler it stores 255 and throws ERangeError. Either way the entry then
     // shows all four stored values, unless the throw ended the write.
-    int Field0() const { return FFields[0].Digit(); }
-    void setField0(int value) { SetField(FFields[0], value); }
-    int Field1() const { return FFields[1].Digit(); }
-    void setField1(int value) { SetField(FFields[1], value); }
-    int Field2() const { return FFields[2].Digit(); }
-    void setField2(int value) { SetField(FFields[2], value); }
-    int Field3() const { return FFields[3].Digit(); }
-    void setField3(int value) { SetField(FFields[3], value); }
+    int Field0() const { return FFields.Field(0); }
+    void setField0(int value) { FFields.SetField(0, value); }
+    int Field1() const { return FFields.Field(1); }
+    void setField1(int value) { FFields.SetField(1, value); }
+    int Field2() const { return FFields.Field(2); }
+    void setField2(int value) { FFields.SetField(2, value); }
+    int Field3() const { return FFields.Field(3); }
+    void setField3(int value) { FFields.SetField(3, value); }
 
     // Reading gives the field's own range; writing copies the limits and confines the box.
-    TIPAddrRange& RangeField0() { return FFields[0].Range(); }
-    void setRangeField0(const TIPAddrRange& value) { AssignRange(FFields[0], value); }
-    TIPAddrRange& RangeFiled1() { return FFields[1].Range(); }
-    void setRangeFiled1(const TIPAddrRange& value) { AssignRange(FFields[1], value); }
-    TIPAddrRange& RangeField2() { return FFields[2].Range(); }
-    void setRangeField2(const TIPAddrRange& value) { AssignRange(FFields[2], value); }
-    TIPAddrRange& RangeFiled3() { return FFields[3].Range(); }
-    void setRangeFiled3(const TIPAddrRange& value) { AssignRange(FFields[3], value); }
+    TIPAddrRange& RangeField0() { return FFields.Range(0); }
+    void setRangeField0(const TIPAddrRange& value) { FFields.AssignRange(0, value); }
+    TIPAddrRange& RangeFiled1() { return FFields.Range(1); }
+    void setRangeFiled1(const TIPAddrRange& value) { FFields.AssignRange(1, value); }
+    TIPAddrRange& RangeField2() { return FFields.Range(2); }
+    void setRangeField2(const TIPAddrRange& value) { FFields.AssignRange(2, value); }
+    TIPAddrRange& RangeFiled3() { return FFields.Range(3); }
+    void setRangeFiled3(const TIPAddrRange& value) { FFields.AssignRange(3, value); }
 
     // The empty text when the entry is blank. Otherwise the stored values, which first take
     // over what the boxes show when they differ (an empty box as 0).
@@ -91,10 +60,10 @@ public:
     void setIPAddress(const QString& value);
 
     // Writing true empties the boxes and keeps the stored values; writing false does nothing.
-    bool IsBlank() const;
-    void setIsBlank(bool value);
+    bool IsBlank() const { return FFields.IsBlank(); }
+    void setIsBlank(bool value) { FFields.SetIsBlank(value); }
     // The boxes (an empty one as 0) differ from the stored values.
-    bool Modified() const;
+    bool Modified() const { return FFields.Modified(); }
 
     bool AutoSize() const { return FAutoSize; }
     void setAutoSize(bool value);
@@ -118,18 +87,12 @@ protected:
     void SetFieldWithinRange(int n, int value);
 
 private:
-    void SetField(TIPAddressField& field, int value);
-    void RangeError(TIPAddressField& field, int value);
-    void AssignRange(TIPAddressField& field, const TIPAddrRange& value);
-    void ShowStoredValues();
-    void TakeOverEntry();
     void FitToFont();
 
-    std::array<TIPAddressField, 4> FFields{TIPAddressField(0), TIPAddressField(1),
-                                           TIPAddressField(2), TIPAddressField(3)};
     bool FAutoSize = false;
     QColor FColor;
     norvane::IPAddressEntry* FEntry; // a child: the parent owns it
+    norvane::AddressFields FFields;
 };
 
 // The control that windows place; Qt's property system sees its values. Qt Designer writes

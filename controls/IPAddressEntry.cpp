@@ -47,7 +47,7 @@ IPAddressEntry::IPAddressEntry(QWidget* parent) : QWidget(parent) {
 void IPAddressEntry::SetAddress(const std::array<int, BOXES>& values) {
     std::array<QString, BOXES> texts;
     for (int i = 0; i < BOXES; ++i)
-        texts[i] = QString::number(Confined(values[i], 0, 255));
+        texts[i] = QString::number(values[i]);
     SetTexts(texts);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressFields.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -11,23 +13,22 @@ namespace norvane {
 // The four boxes the user types an address into, drawn as one edit field with dots between.
 // It knows nothing of stored values: it shows, reads, empties and confines its boxes, and
 // reports what the user does.
-class IPAddressEntry : public QWidget {
+class IPAddressEntry : public QWidget, public AddressBoxes {
     Q_OBJECT
 
 public:
-    static constexpr int BOXES = 4;
+    static constexpr int BOXES = COUNT;
 
     explicit IPAddressEntry(QWidget* parent);
 
-    // Shows the values whatever the boxes' ranges, which confine only the user's typing. A box
-    // holds no more than 0..255: a value beyond shows as the nearer of them.
-    void SetAddress(const std::array<int, BOXES>& values);
+    // Shows the values whatever the boxes' ranges, which confine only the user's typing.
+    void SetAddress(const std::array<int, BOXES>& values) override;
     // Empty boxes read as 0.
-    std::array<int, BOXES> Address() const;
-    void Clear();
-    bool IsBlank() const;
+    std::array<int, BOXES> Address() const override;
+    void Clear() override;
+    bool IsBlank() const override;
     // Confines what the user types into one box; what the box shows now stays.
-    void SetRange(int box, int lower, int upper);
+    void SetRange(int box, int lower, int upper) override;
     // Whether Tab stops at the entry (on its first box).
     void SetTabStop(bool stop);
 

@@ -7,22 +7,21 @@ namespace norvane {
 
 namespace {
 
-int DigitValue(QChar c, int base) {
-    const char16_t u = c.unicode();
+int DigitValue(char16_t unit, int base) {
     int value = base;
-    if (u >= u'0' && u <= u'9')
-        value = u - u'0';
-    else if (u >= u'a' && u <= u'f')
-        value = u - u'a' + 10;
-    else if (u >= u'A' && u <= u'F')
-        value = u - u'A' + 10;
+    if (unit >= u'0' && unit <= u'9')
+        value = unit - u'0';
+    else if (unit >= u'a' && unit <= u'f')
+        value = unit - u'a' + 10;
+    else if (unit >= u'A' && unit <= u'F')
+        value = unit - u'A' + 10;
     return value < base ? value : -1;
 }
 
 } // namespace
 
-std::optional<int> IntegerFromText(QStringView text) {
-    qsizetype i = 0;
+std::optional<int> IntegerFromText(std::u16string_view text) {
+    std::size_t i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
     bool negative = false;
@@ -31,11 +30,11 @@ std::optional<int> IntegerFromText(QStringView text) {
         ++i;
     }
     int base = 10;
-    const QStringView rest = text.mid(i);
-    if (rest.startsWith(u"0x") || rest.startsWith(u"0X")) {
+    const std::u16string_view rest = text.substr(i);
+    if (rest.starts_with(u"0x") || rest.starts_with(u"0X")) {
         base = 16;
         i += 2;
-    } else if (rest.startsWith(u'$') || rest.startsWith(u'x') || rest.startsWith(u'X')) {
+    } else if (rest.starts_with(u'$') || rest.starts_with(u'x') || rest.starts_with(u'X')) {
         base = 16;
         i += 1;
     }

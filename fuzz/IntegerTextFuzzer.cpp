@@ -81,18 +81,19 @@ std::optional<int> Expected(const QString& typed) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace norvane;
     using norvane::fuzz::Require;
+    const auto read = [](const QString& text) { return IntegerFromText(text.toStdU16String()); };
     const QString text = fuzz::TypedText(data, size);
-    const std::optional<int> value = IntegerFromText(text);
+    const std::optional<int> value = read(text);
     Require(value == fuzz::Expected(text), "the text is read as its documented form");
     if (!value)
         return 0;
-    Require(IntegerFromText(QString::number(*value)) == value, "decimal text reads back");
+    Require(read(QString::number(*value)) == value, "decimal text reads back");
     const auto magnitude = static_cast<std::uint32_t>(*value < 0 ? -std::int64_t{*value} : *value);
     const QString hex = QString::number(magnitude, 16);
     const bool negative = *value < 0;
-    Require(IntegerFromText(QString::fromLatin1(negative ? "-0x" : "0x") + hex) == value,
+    Require(read(QString::fromLatin1(negative ? "-0x" : "0x") + hex) == value,
             "0x text reads back");
-    Require(IntegerFromText(QString::fromLatin1(negative ? " -$" : " $") + hex.toUpper()) == value,
+    Require(read(QString::fromLatin1(negative ? " -$" : " $") + hex.toUpper()) == value,
             "$ text reads back");
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace norvane {
 namespace {
@@ -38,7 +39,7 @@ QString Caption(const QWidget& widget) {
 }
 
 // Every caption of `window`, each checked against its control's width; the number checked.
-int ExpectCaptionsFit(const QWidget& window) {
+int ExpectCaptionsFit(const QWidget& window, bool tahoma) {
     int checked = 0;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         const int needed = NeededWidth(*widget);
@@ -46,7 +47,7 @@ int ExpectCaptionsFit(const QWidget& window) {
             continue;
         SCOPED_TRACE(widget->objectName().toStdString() + " \"" + Caption(*widget).toStdString() +
                      "\"");
-        EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), "Tahoma");
+        EXPECT_EQ(QFontInfo(widget->font()).family() == QStringLiteral("Tahoma"), tahoma);
         EXPECT_LE(needed, widget->width());
         // A control that grew with its text must not run under its neighbours.
         for (const QObject* other : widget->parentWidget()->children()) {
@@ -61,18 +62,33 @@ int ExpectCaptionsFit(const QWidget& window) {
     return checked;
 }
 
-TEST(CaptionFitTest, TheEmbeddedFaceIsTheOneDrawn) {
-    EXPECT_EQ(QFontInfo(ProgramFont()).family().toStdString(), "Tahoma");
+struct FontCase {
+    const char* name;
+    QString folder;
+    bool tahoma; // the face drawn is Tahoma
+};
+
+void PrintTo(const FontCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
-TEST(CaptionFitTest, EveryCaptionOfTheMainWindowFits) {
+// The windows with the faces of fonts-wine, and on a system without them, where "Tahoma" is
+// whatever face the system gives for it.
+class CaptionFitTest : public ::testing::TestWithParam<FontCase> {
+protected:
+    void SetUp() override { LoadProgramFont(GetParam().folder); }
+    void TearDown() override { LoadProgramFont(QStringLiteral(NORVANE_FONT_DIR)); }
+};
+
+TEST_P(CaptionFitTest, EveryCaptionOfTheMainWindowFits) {
+    EXPECT_EQ(QFontInfo(ProgramFont()).family() == QStringLiteral("Tahoma"), GetParam().tahoma);
     testing::Log log;
     testing::FakeNetwork network{log, {}};
     TMainF window(network.AsNetwork(), [](const QString&) { return true; });
-    EXPECT_EQ(ExpectCaptionsFit(window), 5); // Scan, Edit, View, Help, Exit
+    EXPECT_EQ(ExpectCaptionsFit(window, GetParam().tahoma), 5); // Scan, Edit, View, Help, Exit
 }
 
-TEST(CaptionFitTest, EveryCaptionOfTheConfigureDialogFits) {
+TEST_P(CaptionFitTest, EveryCaptionOfTheConfigureDialogFits) {
     Anybus card;
     card.mac = u"02-00-5E-10-00-01";
     card.ip = u"192.168.100.200";
@@ -80,8 +96,14 @@ TEST(CaptionFitTest, EveryCaptionOfTheConfigureDialogFits) {
     card.pswd = u"ON";
     TConfigF dialog(nullptr, card);
     // Nine labels and the MAC, two buttons, two radio buttons and the check box.
-    EXPECT_EQ(ExpectCaptionsFit(dialog), 15);
+    EXPECT_EQ(ExpectCaptionsFit(dialog, GetParam().tahoma), 15);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, CaptionFitTest,
+    ::testing::Values(FontCase{"FontsWine", QStringLiteral(NORVANE_FONT_DIR), true},
+                      FontCase{"FaceMissing", QStringLiteral("/nonexistent"), false}),
+    [](const ::testing::TestParamInfo<FontCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace norvane

@@ -3,6 +3,7 @@
 #include "ModalScript.h"
 #include "QtPrinting.h"
 #include "Typing.h"
+#include "WindowCards.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,25 +23,7 @@ namespace {
 
 using norvane::Anybus;
 
-Anybus Card() {
-    Anybus card;
-    card.reply = u"Protocol version = 1.1;MAC = 00-30-11-0A-3F-C2";
-    card.protocol_version = u"1.1";
-    card.fb_type = u"PROFINET IO";
-    card.module_version = u"2.04";
-    card.mac = u"00-30-11-0A-3F-C2";
-    card.ip = u"192.168.0.50";
-    card.old_ip = u"192.168.0.7";
-    card.sn = u"255.255.255.0";
-    card.gw = u"192.168.0.1";
-    card.dhcp = u"OFF";
-    card.pswd = u"ON";
-    card.hn = u"press-line-3";
-    card.dns1 = u"192.168.0.1";
-    card.dns2 = u"N/A";
-    card.new_password = u"previous";
-    return card;
-}
+using norvane::testing::DialogCard;
 
 auto Fields(const Anybus& card) {
     return std::tie(card.reply, card.protocol_version, card.fb_type, card.module_version, card.mac,
@@ -73,7 +56,7 @@ int Exec(TConfigF& dialog, const std::function<void()>& act) {
 class ConfigF : public testing::Test {
 protected:
     QWidget owner;
-    Anybus card = Card();
+    Anybus card = DialogCard();
 };
 
 TEST_F(ConfigF, FillsItsControlsFromTheRecord) {
@@ -93,7 +76,7 @@ TEST_F(ConfigF, FillsItsControlsFromTheRecord) {
     EXPECT_EQ(dialog.new_password_Edit->text(), QString());
     EXPECT_EQ(dialog.PSWD_Edit->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog.new_password_Edit->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(Fields(card) == Fields(Card())) << "filling writes nothing";
+    EXPECT_TRUE(Fields(card) == Fields(DialogCard())) << "filling writes nothing";
 }
 
 TEST_F(ConfigF, OnlyDhcpOnExactlyChecksOn) {
@@ -162,7 +145,7 @@ TEST_F(ConfigF, SetWritesWhatTheUserTyped) {
     });
     EXPECT_EQ(result, 1);
 
-    Anybus expected = Card();
+    Anybus expected = DialogCard();
     expected.old_ip = u"N/A";
     expected.ip = u"192.168.0.0";
     expected.dhcp = u"ON";
@@ -253,7 +236,7 @@ TEST_F(ConfigF, SetRefusesAValueThatCannotReachTheCardAsTyped) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        card = Card();
+        card = DialogCard();
         card.hn = row.card_hn;
         const Anybus before = card;
         TConfigF dialog(&owner, card);
@@ -339,7 +322,7 @@ TEST_F(ConfigF, CancelAndTheCloseBoxWriteNothing) {
             row.end(dialog);
         });
         EXPECT_EQ(result, 2);
-        EXPECT_TRUE(Fields(card) == Fields(Card()));
+        EXPECT_TRUE(Fields(card) == Fields(DialogCard()));
     }
 }
 
@@ -353,7 +336,7 @@ TEST_F(ConfigF, EscapeAndEnterDoNothing) {
         QTest::keyClick(dialog.HN_Edit, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_TRUE(Fields(card) == Fields(Card()));
+    EXPECT_TRUE(Fields(card) == Fields(DialogCard()));
 }
 
 TEST_F(ConfigF, EveryControlUsesTheDialogsFontAndEntriesKeepTheirSize) {

@@ -82,7 +82,7 @@ TEST(HelpFTest, ShowsTheTextAtOnceAndAfterEveryResize) {
         EXPECT_EQ(help.RichEdit1->geometry(), help.rect());
     }
     for (int again = 0; again < 3; ++again)
-        help.FormResize(&help);
+        help.FormResize();
     ExpectTheHelpText(*help.RichEdit1);
 }
 

@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "ModalScript.h"
 #include "StringGrid.h"
+#include "WindowCards.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -34,20 +35,10 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
+using testing::CardMac;
+using testing::CardReply;
+
 const std::string LOCAL = "127.0.0.1";
-
-std::u16string Card(int number, std::u16string_view ip = u"192.0.2.10") {
-    const std::string digit = std::to_string(number);
-    return u"Protocol version = 1.1;FB type = EtherNet/IP;Module version = 3.02;MAC = "
-           u"02-00-00-00-00-0" +
-           std::u16string(digit.begin(), digit.end()) + u";IP = " + std::u16string(ip) +
-           u";SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF";
-}
-
-std::u16string Mac(int number) {
-    const std::string digit = std::to_string(number);
-    return u"02-00-00-00-00-0" + std::u16string(digit.begin(), digit.end());
-}
 
 // Passes everything to the scripted endpoint, after letting a test act at each wait.
 class HookedEndpoint : public UdpEndpoint {
@@ -217,8 +208,8 @@ TEST_F(MainFTest, IsBuiltAsDesigned) {
     EXPECT_EQ(window->ProgressBar1->value(), 0);
     EXPECT_EQ(window->status_Timer->interval(), 50);
     EXPECT_FALSE(window->status_Timer->isActive());
-    EXPECT_FALSE(window->row_selected);
-    EXPECT_EQ(window->selected_index, 0);
+    EXPECT_FALSE(window->Logic().row_selected());
+    EXPECT_EQ(window->Logic().selected_index(), 0);
 }
 
 TEST_F(MainFTest, ProgressBarStaysDockedToTheBottomEdge) {
@@ -242,7 +233,7 @@ TEST_F(MainFTest, FirstScanRunsBeforeTheWindowIsOnTheScreen) {
         int row_count;
     };
     const Case cases[] = {
-        {"cards found: row 1 selected", {Card(1), Card(2)}, true, 3},
+        {"cards found: row 1 selected", {CardReply(1), CardReply(2)}, true, 3},
         {"no card: the empty row, nothing selected", {}, false, 2},
     };
     for (const Case& c : cases) {
@@ -256,12 +247,12 @@ TEST_F(MainFTest, FirstScanRunsBeforeTheWindowIsOnTheScreen) {
         EXPECT_FALSE(on_screen_during_lookup);
         EXPECT_TRUE(Idle());
         EXPECT_EQ(window->StringGrid1->RowCount(), c.row_count);
-        EXPECT_EQ(window->row_selected, c.card_selected);
+        EXPECT_EQ(window->Logic().row_selected(), c.card_selected);
         EXPECT_EQ(window->edit_B->isVisible(), c.card_selected);
         EXPECT_EQ(window->view_B->isVisible(), c.card_selected);
         if (c.card_selected) {
-            EXPECT_EQ(window->selected_index, 0);
-            EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(1)));
+            EXPECT_EQ(window->Logic().selected_index(), 0);
+            EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(1)));
         }
     }
 }
@@ -270,38 +261,38 @@ TEST_F(MainFTest, TheEmptyRowSelectsNothing) {
     Open();
     ClickRow(1);
     QTest::keyClick(window->StringGrid1, Qt::Key_Down);
-    EXPECT_FALSE(window->row_selected);
+    EXPECT_FALSE(window->Logic().row_selected());
     EXPECT_TRUE(window->edit_B->isHidden());
     EXPECT_TRUE(window->view_B->isHidden());
 
-    window->StringGrid1DblClick(window->edit_B);
-    window->view_BClick(window->view_B);
+    window->Logic().StringGrid1DblClick();
+    window->Logic().view_BClick();
     EXPECT_TRUE(opened_urls.empty());
     EXPECT_EQ(modals.answered, 0);
 }
 
 TEST_F(MainFTest, ARowChosenWithMouseOrKeysSelectsItsCard) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
     ClickRow(3);
-    EXPECT_TRUE(window->row_selected);
-    EXPECT_EQ(window->selected_index, 2);
+    EXPECT_TRUE(window->Logic().row_selected());
+    EXPECT_EQ(window->Logic().selected_index(), 2);
     QTest::keyClick(window->StringGrid1, Qt::Key_Up);
-    EXPECT_EQ(window->selected_index, 1);
+    EXPECT_EQ(window->Logic().selected_index(), 1);
 }
 
 TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
     ClickRow(3);
-    ASSERT_EQ(window->selected_index, 2);
+    ASSERT_EQ(window->Logic().selected_index(), 2);
 
-    CardsAnswer({Card(4), Card(5)});
+    CardsAnswer({CardReply(4), CardReply(5)});
     bool selected_during_scan = true;
     bool buttons_during_scan = true;
     bool timer_during_scan = false;
     DuringScan([&] {
-        selected_during_scan = window->row_selected;
+        selected_during_scan = window->Logic().row_selected();
         buttons_during_scan = window->Scan_B->isVisible() || window->edit_B->isVisible() ||
                               window->view_B->isVisible();
         timer_during_scan = window->status_Timer->isActive();
@@ -312,10 +303,10 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
     EXPECT_FALSE(buttons_during_scan);
     EXPECT_TRUE(timer_during_scan);
     EXPECT_TRUE(Idle());
-    EXPECT_TRUE(window->row_selected);
-    EXPECT_EQ(window->selected_index, 0);
+    EXPECT_TRUE(window->Logic().row_selected());
+    EXPECT_EQ(window->Logic().selected_index(), 0);
     EXPECT_EQ(window->StringGrid1->RowCount(), 3);
-    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(4)));
+    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(4)));
     EXPECT_TRUE(window->edit_B->isVisible());
     EXPECT_TRUE(window->view_B->isVisible());
 }
@@ -323,7 +314,7 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
 TEST_F(MainFTest, BarAdvancesOneStepPerEventPointAndKeepsItsPosition) {
     Open();
     window->ProgressBar1->setValue(570);
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     std::vector<std::pair<bool, int>> bar_at_each_wait;
     before_wait = [&] {
         bar_at_each_wait.emplace_back(window->ProgressBar1->isVisible(),
@@ -343,7 +334,7 @@ TEST_F(MainFTest, TimerTicksSweepTheBarAndWrapToZero) {
     window->ProgressBar1->setValue(980);
     std::vector<int> positions;
     for (int tick = 0; tick < 3; ++tick) {
-        window->status_TimerTimer(window->status_Timer);
+        window->Logic().status_TimerTimer();
         positions.push_back(window->ProgressBar1->value());
     }
     EXPECT_EQ(positions, (std::vector<int>{990, 0, 10}));
@@ -352,39 +343,39 @@ TEST_F(MainFTest, TimerTicksSweepTheBarAndWrapToZero) {
 
 TEST_F(MainFTest, EditDoesNothingWithoutASelection) {
     Open();
-    ASSERT_FALSE(window->row_selected);
-    window->StringGrid1DblClick(window->edit_B);
+    ASSERT_FALSE(window->Logic().row_selected());
+    window->Logic().StringGrid1DblClick();
     QTest::mouseDClick(window->StringGrid1->viewport(), Qt::LeftButton, {}, {20, 10});
     EXPECT_EQ(modals.answered, 0);
 }
 
 TEST_F(MainFTest, CancelSendsNothing) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
-    const Anybus before = window->devices[0];
+    const Anybus before = window->Logic().devices()[0];
     const std::size_t log_size = log.size();
     modals.Then([](QWidget* modal) { qobject_cast<TConfigF*>(modal)->Cancel_B->click(); });
     window->edit_B->click();
 
     EXPECT_EQ(modals.answered, 1);
     EXPECT_EQ(log.size(), log_size);
-    EXPECT_EQ(window->devices[0].old_ip, before.old_ip);
-    EXPECT_EQ(window->devices[0].pswd, before.pswd);
+    EXPECT_EQ(window->Logic().devices()[0].old_ip, before.old_ip);
+    EXPECT_EQ(window->Logic().devices()[0].pswd, before.pswd);
     EXPECT_TRUE(Idle());
-    EXPECT_TRUE(window->row_selected);
+    EXPECT_TRUE(window->Logic().row_selected());
 }
 
 TEST_F(MainFTest, SetSendsTheCommandAndScansAgain) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     std::u16string command;
     modals.Then([&](QWidget* modal) {
         auto* dialog = qobject_cast<TConfigF*>(modal);
         dialog->HN_Edit->setText(QStringLiteral("press-7"));
         dialog->OK_B->click();
-        command = BuildConfigureCommand(window->devices[0]);
+        command = BuildConfigureCommand(window->Logic().devices()[0]);
     });
-    CardsAnswer({Card(1, u"192.0.2.77")});
+    CardsAnswer({CardReply(1, u"192.0.2.77")});
     log.clear();
     window->edit_B->click();
 
@@ -410,23 +401,26 @@ TEST_F(MainFTest, DoubleClickWorksOnTheSelectedCardWherever) {
         {"header row",
          [](StringGrid& grid) { return grid.horizontalHeader()->viewport(); },
          {30, 10},
-         Mac(2)},
-        {"below the last row", [](StringGrid& grid) { return grid.viewport(); }, {30, 120}, Mac(2)},
+         CardMac(2)},
+        {"below the last row",
+         [](StringGrid& grid) { return grid.viewport(); },
+         {30, 120},
+         CardMac(2)},
         {"right of the last column",
          [](StringGrid& grid) { return grid.viewport(); },
          {655, 10},
-         Mac(2)},
+         CardMac(2)},
         {"a card row selects it first",
          [](StringGrid& grid) { return grid.viewport(); },
          {30, 50},
-         Mac(3)},
+         CardMac(3)},
     };
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClickRow(2);
-        ASSERT_EQ(window->selected_index, 1);
+        ASSERT_EQ(window->Logic().selected_index(), 1);
         QString mac_shown;
         modals.Then([&](QWidget* modal) {
             auto* dialog = qobject_cast<TConfigF*>(modal);
@@ -439,16 +433,16 @@ TEST_F(MainFTest, DoubleClickWorksOnTheSelectedCardWherever) {
 }
 
 TEST_F(MainFTest, DuringAScanSelectionAndViewWorkButEditDoesNot) {
-    CardsAnswer({Card(1), Card(2), Card(3)});
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
     Open();
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     bool edit_shown = true;
     bool view_shown = false;
     DuringScan([&] {
         ClickRow(1);
         edit_shown = window->edit_B->isVisible();
         view_shown = window->view_B->isVisible();
-        window->StringGrid1DblClick(window->edit_B);
+        window->Logic().StringGrid1DblClick();
         QTest::mouseDClick(window->StringGrid1->viewport(), Qt::LeftButton, {}, {30, 10});
         window->view_B->click();
     });
@@ -475,7 +469,7 @@ TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
         {"the placeholder of a missing address", u"N/A", std::nullopt},
         {"300 characters", std::u16string(300, u'7'), std::nullopt},
     };
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -487,7 +481,7 @@ TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
                 title = modal->windowTitle();
                 qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
             });
-        window->devices[0].ip = c.ip;
+        window->Logic().devices()[0].ip = c.ip;
         window->view_B->click();
         if (c.url) {
             EXPECT_EQ(opened_urls, std::vector<QString>{*c.url});
@@ -501,7 +495,7 @@ TEST_F(MainFTest, ViewOpensOnlyADottedDecimalAddress) {
 }
 
 TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     url_opens = false;
     QString title;
@@ -525,12 +519,12 @@ TEST_F(MainFTest, ViewFailureShowsTheBrowserErrorBox) {
                     "verify that the IP Address is accessable from your computer.  ");
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, QMessageBox::Ok);
-    EXPECT_TRUE(window->row_selected);
+    EXPECT_TRUE(window->Logic().row_selected());
     EXPECT_TRUE(Idle());
 }
 
 TEST_F(MainFTest, EndpointErrorShowsTheErrorBoxAndLeavesTheWindowIdle) {
-    CardsAnswer({Card(1)});
+    CardsAnswer({CardReply(1)});
     Open();
     network.failing_broadcast = network.endpoints_created;
     QString title;
@@ -556,9 +550,9 @@ TEST_F(MainFTest, EndpointErrorShowsTheErrorBoxAndLeavesTheWindowIdle) {
     EXPECT_EQ(log.back(), "release");
 
     // And the window scans again.
-    CardsAnswer({Card(2)});
+    CardsAnswer({CardReply(2)});
     window->Scan_B->click();
-    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(Mac(2)));
+    EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(2)));
 }
 
 TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
@@ -574,9 +568,9 @@ TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         network.failing_broadcast = -1;
-        CardsAnswer({Card(1)});
+        CardsAnswer({CardReply(1)});
         window->Scan_B->click();
-        const Anybus before = window->devices[0];
+        const Anybus before = window->Logic().devices()[0];
         ASSERT_EQ(before.ip, u"192.0.2.10");
         network.failing_broadcast = network.endpoints_created + c.failing_after_dialog;
         modals.Then([](QWidget* modal) {
@@ -592,7 +586,7 @@ TEST_F(MainFTest, AFailedSendGivesTheEntryBackWhatItHeldBeforeSet) {
         window->edit_B->click();
         ASSERT_EQ(modals.answered % 2, 0);
 
-        const Anybus& after = window->devices[0];
+        const Anybus& after = window->Logic().devices()[0];
         if (c.given_back) {
             EXPECT_EQ(after.ip, before.ip);
             EXPECT_TRUE(after == before) << "a field other than ip kept an edited value";
@@ -623,9 +617,9 @@ TEST_F(MainFTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
     network.addresses = {LOCAL, PLANT};
     for (const SourceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        network.script[PLANT] = {Reply(Card(1))};
+        network.script[PLANT] = {Reply(CardReply(1))};
         window->Scan_B->click();
-        ASSERT_EQ(window->heard_on, std::vector<std::string>{PLANT});
+        ASSERT_EQ(window->Logic().heard_on(), std::vector<std::string>{PLANT});
         modals.Then([&](QWidget* modal) {
             auto* dialog = qobject_cast<TConfigF*>(modal);
             dialog->PSWD_Edit->setText(QString::fromLatin1(c.password));
@@ -648,9 +642,9 @@ TEST_F(MainFTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
 TEST_F(MainFTest, APasswordWhoseAddressIsGoneIsRefusedAndTheEntryGivenBack) {
     const std::string PLANT = "192.0.2.1";
     network.addresses = {LOCAL, PLANT};
-    network.script[PLANT] = {Reply(Card(1))};
+    network.script[PLANT] = {Reply(CardReply(1))};
     Open();
-    const Anybus before = window->devices[0];
+    const Anybus before = window->Logic().devices()[0];
     network.addresses = {LOCAL}; // the plant's cable is out
     modals.Then([](QWidget* modal) {
         auto* dialog = qobject_cast<TConfigF*>(modal);
@@ -674,7 +668,7 @@ TEST_F(MainFTest, APasswordWhoseAddressIsGoneIsRefusedAndTheEntryGivenBack) {
     EXPECT_TRUE(text.contains(QString::fromStdString(PLANT))) << text.toStdString();
     EXPECT_TRUE(idle_behind_box);
     EXPECT_EQ(log, Log{}) << "an endpoint was made";
-    EXPECT_TRUE(window->devices[0] == before) << "the dialog's values stayed";
+    EXPECT_TRUE(window->Logic().devices()[0] == before) << "the dialog's values stayed";
     EXPECT_TRUE(window->edit_B->isVisible());
 }
 
@@ -693,7 +687,7 @@ TEST_F(MainFTest, EndpointErrorInTheFirstScanIsShownBeforeTheWindow) {
 
 TEST_F(MainFTest, ExitDuringAScanClosesWhenTheScanReturns) {
     Open();
-    CardsAnswer({Card(1), Card(2)});
+    CardsAnswer({CardReply(1), CardReply(2)});
     bool on_screen_after_exit = false;
     DuringScan([&] {
         window->Close_B->click();

@@ -1,10 +1,12 @@
 // Preloaded (LD_PRELOAD) into an installed norvane by the package test: writes the title of the
-// window that holds a grid, as "title: TEXT", and each row of that grid, as
-// "row R: cell|cell|...", to the file GRID_WATCH_OUT names, whenever they change. The program
+// window that holds a grid, as "title: TEXT", the face its font is drawn in, as "face: FAMILY",
+// and each row of that grid, as "row R: cell|cell|...", to the file GRID_WATCH_OUT names,
+// whenever they change. The program
 // itself carries no hook for tests.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QHash>
 #include <QStringList>
 #include <QTableWidget>
@@ -34,6 +36,7 @@ void WatchGrids() {
             if (grid == nullptr)
                 continue;
             Show(*out, QStringLiteral("title"), grid->window()->windowTitle());
+            Show(*out, QStringLiteral("face"), QFontInfo(grid->window()->font()).family());
             for (int row = 0; row < grid->rowCount(); ++row) {
                 QStringList cells;
                 for (int column = 0; column < grid->columnCount(); ++column) {

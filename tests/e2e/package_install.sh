@@ -16,6 +16,9 @@ for deb in "${DEBS[@]}"; do
     [[ $(dpkg-deb -f "$deb" Version) == "$PROJECT_VERSION" ]] ||
         fail "$deb has version $(dpkg-deb -f "$deb" Version), not $PROJECT_VERSION"
 done
+# The window program reads its face from fonts-wine, so the package pulls that in.
+depends=$(dpkg-deb -f "${DEBS[0]}" Depends)
+[[ $depends =~ (^|, )fonts-wine(,|$) ]] || fail "${DEBS[0]} does not depend on fonts-wine: $depends"
 # status PACKAGE: dpkg's state of PACKAGE: installed, config-files, not-installed, ...
 status() {
     dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || echo not-installed
@@ -76,8 +79,8 @@ for program in norvane norvane-cli norvane-cardsim; do
         fail "$page does not name version $PROJECT_VERSION"
 done
 
-# The window, started as the desktop entry says, shows the version in its title and lists the
-# card in its first scan.
+# The window, started as the desktop entry says, shows the version in its title, draws in the
+# Tahoma face it reads from fonts-wine and lists the card in its first scan.
 entry=/usr/share/applications/org.norvane.Norvane.desktop
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
 GRID_WATCH_OUT=$WORK/grid QT_QPA_PLATFORM=offscreen LD_PRELOAD=$GRID_WATCH "${command[@]}" \
@@ -95,6 +98,7 @@ kill "$WINDOW_PID"
 wait "$WINDOW_PID" 2>/dev/null || true
 WINDOW_PID=
 expect_line "$WORK/grid" "title: Norvane version $PROJECT_VERSION"
+expect_line "$WORK/grid" "face: Tahoma"
 
 # The completion, found by bash-completion as an interactive shell finds it.
 addresses=$(bash "$HERE/complete_words.sh" - norvane-cli scan --address "" | xargs)

@@ -1,5 +1,7 @@
 #include "UnsendableSetting.h"
 
+#include "WindowTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace norvane {
@@ -67,6 +69,7 @@ TEST(UnsendableSettingTest, NamesTheFieldAndTheCharacterButNoCharacterOfAPasswor
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WhyNotSendableSettings(c.settings), c.refusal);
     }
+    EXPECT_EQ(UNSENDABLE_SETTING_CAPTION, u"Cannot Send Setting");
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string_view>
+
+// The three windows as designed: pixels at 96 dots per inch, positions relative to the parent's
+// client area. Both front-ends build their windows from these figures and scale them to the
+// screen themselves.
+namespace norvane::design {
+
+struct Point {
+    int left;
+    int top;
+};
+
+struct Size {
+    int width;
+    int height;
+};
+
+struct Rect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// One control: its place in its parent, its caption, and its position in its parent's tab
+// order (-1: takes no focus).
+struct Control {
+    std::u16string_view name;
+    Rect place;
+    std::u16string_view caption;
+    int tab_order;
+};
+
+// The frame that the outer size limits below were measured with: a sizeable window's at 96 dots
+// per inch, 8 pixels on each side and a 31-pixel top with the title bar. Where frames differ,
+// a window keeps the limits of its client area: the outer limits less this frame.
+inline constexpr Size SIZEABLE_FRAME = {16, 39};
+
+// Tahoma at 8 points: a character height of 11 pixels at 96 dots per inch, in every window.
+inline constexpr std::u16string_view FONT_FACE = u"Tahoma";
+inline constexpr int FONT_HEIGHT = 11;
+
+namespace main_window {
+inline constexpr Size CLIENT = {674, 233};
+inline constexpr Point POSITION = {293, 256};
+// Outer sizes, the frame included.
+inline constexpr Size MIN_OUTER = {690, 250};
+inline constexpr Size MAX_OUTER = {849, 308};
+
+inline constexpr Control StringGrid1 = {u"StringGrid1", {8, 8, 665, 169}, u"", 1};
+inline constexpr Control Scan_B = {u"Scan_B", {68, 184, 90, 25}, u"Scan", 0};
+inline constexpr Control edit_B = {u"edit_B", {180, 184, 90, 25}, u"Edit", 5};
+inline constexpr Control view_B = {u"view_B", {292, 184, 90, 25}, u"View", 3};
+inline constexpr Control Button1 = {u"Button1", {404, 184, 90, 25}, u"Help", 4};
+inline constexpr Control Close_B = {u"Close_B", {516, 184, 90, 25}, u"Exit", 2};
+// Docked to the bottom edge across the whole width; only its height is kept.
+inline constexpr Control ProgressBar1 = {u"ProgressBar1", {0, 219, 674, 14}, u"", 6};
+} // namespace main_window
+
+namespace config_dialog {
+inline constexpr Size CLIENT = {514, 362};
+// The outer size is held at exactly this: the dialog cannot be resized.
+inline constexpr Size OUTER = {530, 400};
+
+// On the dialog.
+inline constexpr Control Label9 = {u"Label9", {18, 16, 68, 13}, u"MAC Address:", -1};
+inline constexpr Control mac_Edit = {u"mac_Edit", {104, 16, 106, 13}, u"", -1};
+// Designed 513 wide, which runs 3 pixels past the 514-pixel client area and cuts off the box's
+// right edge; 506 gives it the same 4-pixel margin on the right as on the left.
+inline constexpr Control GroupBox1 = {
+    u"GroupBox1", {4, 42, 506, 265}, u"Ethernet Configuration", 1};
+inline constexpr Control OK_B = {u"OK_B", {171, 313, 75, 25}, u"Set", 0};
+inline constexpr Control Cancel_B = {u"Cancel_B", {269, 313, 75, 25}, u"Cancel", 2};
+
+// On GroupBox1.
+inline constexpr Control Label1 = {u"Label1", {8, 22, 59, 13}, u"IP Address: ", -1};
+inline constexpr Control IP_Edit = {u"IP_Edit", {100, 20, 248, 21}, u"", 4};
+inline constexpr Control Label2 = {u"Label2", {8, 52, 65, 13}, u"Subnet Mask:", -1};
+inline constexpr Control SN_Edit = {u"SN_Edit", {100, 50, 248, 21}, u"", 0};
+inline constexpr Control Label3 = {u"Label3", {8, 82, 85, 13}, u"Default Gateway:", -1};
+inline constexpr Control GW_Edit = {u"GW_Edit", {100, 80, 248, 21}, u"", 1};
+inline constexpr Control Label4 = {u"Label4", {8, 112, 63, 13}, u"Primary DNS:", -1};
+inline constexpr Control DNS1_Edit = {u"DNS1_Edit", {100, 113, 248, 21}, u"", 2};
+inline constexpr Control Label5 = {u"Label5", {8, 142, 78, 13}, u"Secondary DNS:", -1};
+inline constexpr Control DNS2_Edit = {u"DNS2_Edit", {100, 140, 248, 21}, u"", 3};
+inline constexpr Control Label6 = {u"Label6", {8, 172, 52, 13}, u"Hostname:", -1};
+inline constexpr Control HN_Edit = {u"HN_Edit", {100, 173, 230, 21}, u"", 5};
+inline constexpr Control Label7 = {u"Label7", {8, 202, 50, 13}, u"Password:", -1};
+inline constexpr Control PSWD_Edit = {u"PSWD_Edit", {100, 200, 230, 21}, u"", 6};
+inline constexpr Control Label8 = {u"Label8", {8, 232, 74, 13}, u"New Password:", -1};
+inline constexpr Control new_password_Edit = {u"new_password_Edit", {100, 230, 230, 21}, u"", 7};
+inline constexpr Control GroupBox2 = {u"GroupBox2", {350, 20, 145, 81}, u"DHCP", 8};
+inline constexpr Control change_password_CB = {
+    u"change_password_CB", {350, 201, 113, 17}, u"Change Password", 9};
+
+// On GroupBox2.
+inline constexpr Control DHCP_ON_RB = {u"DHCP_ON_RB", {16, 28, 113, 17}, u"On", 0};
+inline constexpr Control DHCP_OFF_RB = {u"DHCP_OFF_RB", {16, 51, 113, 17}, u"Off", 1};
+} // namespace config_dialog
+
+namespace help_window {
+inline constexpr Size CLIENT = {342, 366};
+// Outer size, the frame included; there is no upper limit.
+inline constexpr Size MIN_OUTER = {350, 400};
+} // namespace help_window
+
+} // namespace norvane::design

@@ -1,0 +1,239 @@
+#include "Config_Form.h"
+
+#include "Designed.h"
+#include "IPAddressControl.h"
+#include "ProgramFont.h"
+#include "WindowTexts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+using namespace norvane;
+using norvane::qt::Place;
+using norvane::qt::Text;
+namespace dialog = norvane::design::config_dialog;
+
+namespace {
+
+// Captions size their controls to the text: the widths given are what Tahoma measured on the
+// designer's screen, and a face that measures a pixel wider must not clip the last letter.
+void FitWidth(QWidget* captioned, const design::Control& design) {
+    captioned->resize(std::max(design.place.width, captioned->sizeHint().width()),
+                      captioned->height());
+}
+
+// Plain text always: a label may show a card's value, and one that starts with a tag must not
+// be drawn as markup.
+QLabel* Label(QWidget* parent, const design::Control& design) {
+    auto* label = Place(new QLabel(Text(design.caption), parent), design);
+    label->setTextFormat(Qt::PlainText);
+    FitWidth(label, design);
+    return label;
+}
+
+// The form's own values stand until the record's text replaces them, so a text with fewer
+// than four parts shows the rest of 1.2.3.4. An entry takes no font from its parent: it is
+// given the dialog's font, which fits its size, before the form's size is set.
+TIPAddressControl* AddAddressEntry(QWidget* parent, const design::Control& design) {
+    auto* entry = new TIPAddressControl(parent);
+    entry->setFont(ProgramFont());
+    Place(entry, design);
+    entry->setIPAddress(QStringLiteral("1.2.3.4"));
+    return entry;
+}
+
+QLineEdit* Edit(QWidget* parent, const design::Control& design, bool masked) {
+    auto* edit = Place(new QLineEdit(parent), design);
+    if (masked)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+template <typename Widget> Widget* Captioned(QWidget* parent, const design::Control& design) {
+    return Place(new Widget(Text(design.caption), parent), design);
+}
+
+// A radio button or a check box, as wide as its caption needs.
+template <typename Widget> Widget* Choice(QWidget* parent, const design::Control& design) {
+    auto* choice = Captioned<Widget>(parent, design);
+    FitWidth(choice, design);
+    return choice;
+}
+
+QPushButton* Button(QWidget* parent, const design::Control& design) {
+    auto* button = Captioned<QPushButton>(parent, design);
+    // Neither button is the dialog's default: Enter means nothing dialog-wide.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Disabled means greyed: the button-face background, set before the enabled state.
+void SetEnabledLook(QLineEdit* edit, bool enabled) {
+    const QPalette& form = edit->window()->palette();
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, form.color(enabled ? QPalette::Base : QPalette::Button));
+    edit->setPalette(colours);
+    edit->setEnabled(enabled);
+}
+
+} // namespace
+
+TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
+    : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      form_(*this, record) {
+    setObjectName(QStringLiteral("ConfigF"));
+    setWindowTitle(Text(CONFIG_CAPTION));
+    qt::SetFormLook(*this);
+    setFixedSize(dialog::CLIENT.width, dialog::CLIENT.height);
+
+    Label9 = Label(this, dialog::Label9);
+    mac_Edit = Label(this, dialog::mac_Edit);
+    QFont bold = font();
+    bold.setBold(true);
+    mac_Edit->setFont(bold);
+
+    GroupBox1 = Captioned<QGroupBox>(this, dialog::GroupBox1);
+    Label1 = Label(GroupBox1, dialog::Label1);
+    IP_Edit = AddAddressEntry(GroupBox1, dialog::IP_Edit);
+    Label2 = Label(GroupBox1, dialog::Label2);
+    SN_Edit = AddAddressEntry(GroupBox1, dialog::SN_Edit);
+    Label3 = Label(GroupBox1, dialog::Label3);
+    GW_Edit = AddAddressEntry(GroupBox1, dialog::GW_Edit);
+    Label4 = Label(GroupBox1, dialog::Label4);
+    DNS1_Edit = AddAddressEntry(GroupBox1, dialog::DNS1_Edit);
+    Label5 = Label(GroupBox1, dialog::Label5);
+    DNS2_Edit = AddAddressEntry(GroupBox1, dialog::DNS2_Edit);
+    Label6 = Label(GroupBox1, dialog::Label6);
+    HN_Edit = Edit(GroupBox1, dialog::HN_Edit, false);
+    Label7 = Label(GroupBox1, dialog::Label7);
+    PSWD_Edit = Edit(GroupBox1, dialog::PSWD_Edit, true);
+    Label8 = Label(GroupBox1, dialog::Label8);
+    new_password_Edit = Edit(GroupBox1, dialog::new_password_Edit, true);
+    SetNewPasswordEnabled(false);
+
+    GroupBox2 = Captioned<QGroupBox>(GroupBox1, dialog::GroupBox2);
+    DHCP_ON_RB = Choice<QRadioButton>(GroupBox2, dialog::DHCP_ON_RB);
+    DHCP_OFF_RB = Choice<QRadioButton>(GroupBox2, dialog::DHCP_OFF_RB);
+    change_password_CB = Choice<QCheckBox>(GroupBox1, dialog::change_password_CB);
+
+    OK_B = Button(this, dialog::OK_B);
+    Cancel_B = Button(this, dialog::Cancel_B);
+
+    QWidget* const tab_order[] = {
+        OK_B,      SN_Edit,           GW_Edit,    DNS1_Edit,   DNS2_Edit,          IP_Edit, HN_Edit,
+        PSWD_Edit, new_password_Edit, DHCP_ON_RB, DHCP_OFF_RB, change_password_CB, Cancel_B};
+    for (std::size_t i = 1; i < std::size(tab_order); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
+
+    // Group box captions sit on the frame line, which leaves room for the first row of
+    // controls placed 20 pixels below a box's top; masks show "*". Set only once the controls
+    // exist: set earlier, the sheet gives the group boxes' children the application's font.
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+                       "QLineEdit { lineedit-password-character: 42; }"));
+
+    // The first stop holds the focus when the dialog opens, as a dialog's first control does.
+    OK_B->setFocus();
+
+    connect(OK_B, &QPushButton::clicked, this, [this] { form_.OK_BClick(); });
+    connect(Cancel_B, &QPushButton::clicked, this, [this] { form_.Cancel_BClick(); });
+    connect(change_password_CB, &QCheckBox::clicked, this,
+            [this] { form_.change_password_CBClick(); });
+
+    form_.Fill();
+}
+
+void TConfigF::reject() {
+    form_.Cancel_BClick();
+}
+
+void TConfigF::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+TIPAddressControl* TConfigF::Entry(AddressEntry entry) const {
+    switch (entry) {
+    case AddressEntry::IP:
+        return IP_Edit;
+    case AddressEntry::SN:
+        return SN_Edit;
+    case AddressEntry::GW:
+        return GW_Edit;
+    case AddressEntry::DNS1:
+        return DNS1_Edit;
+    case AddressEntry::DNS2:
+        break;
+    }
+    return DNS2_Edit;
+}
+
+void TConfigF::SetMacCaption(const std::u16string& mac) {
+    mac_Edit->setText(QString::fromStdU16String(mac));
+    FitWidth(mac_Edit, dialog::mac_Edit);
+}
+
+void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {
+    Entry(entry)->setIPAddress(QString::fromStdU16String(text));
+}
+
+std::u16string TConfigF::Address(AddressEntry entry) {
+    return Entry(entry)->IPAddress().toStdU16String();
+}
+
+void TConfigF::SetDhcpOn(bool on) {
+    (on ? DHCP_ON_RB : DHCP_OFF_RB)->setChecked(true);
+}
+
+bool TConfigF::DhcpOn() const {
+    return DHCP_ON_RB->isChecked();
+}
+
+void TConfigF::SetPasswordEnabled(bool enabled) {
+    SetEnabledLook(PSWD_Edit, enabled);
+}
+
+std::u16string TConfigF::Password() const {
+    return PSWD_Edit->text().toStdU16String();
+}
+
+void TConfigF::SetHostName(const std::u16string& text) {
+    HN_Edit->setText(QString::fromStdU16String(text));
+}
+
+std::u16string TConfigF::HostName() const {
+    return HN_Edit->text().toStdU16String();
+}
+
+bool TConfigF::ChangePasswordChecked() const {
+    return change_password_CB->isChecked();
+}
+
+void TConfigF::SetNewPasswordEnabled(bool enabled) {
+    SetEnabledLook(new_password_Edit, enabled);
+}
+
+std::u16string TConfigF::NewPassword() const {
+    return new_password_Edit->text().toStdU16String();
+}
+
+void TConfigF::ShowUnsendable(const std::u16string& text) {
+    QMessageBox box(QMessageBox::Warning, Text(UNSENDABLE_SETTING_CAPTION),
+                    QString::fromStdU16String(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TConfigF::EndDialog(int result) {
+    done(result);
+}

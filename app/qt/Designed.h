@@ -1,0 +1,38 @@
+#pragma once
+
+#include "WindowDesign.h"
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+// The Qt windows built from the shared design: Qt works in pixels at 96 dots per inch and scales
+// them itself (QT_SCALE_FACTOR).
+namespace norvane::qt {
+
+inline QString Text(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
+}
+
+// The control with its designed name, at its designed place in its parent.
+template <typename Widget> Widget* Place(Widget* widget, const design::Control& design) {
+    widget->setObjectName(Text(design.name));
+    widget->setGeometry(design.place.left, design.place.top, design.place.width,
+                        design.place.height);
+    return widget;
+}
+
+// A designed outer size limit as the limit of the client area, which is what Qt limits: less
+// the frame the limits were measured with, so the client area is the designed one whatever
+// frame the window manager draws.
+inline QSize ClientLimit(design::Size outer) {
+    return {outer.width - design::SIZEABLE_FRAME.width,
+            outer.height - design::SIZEABLE_FRAME.height};
+}
+
+// The look every window shares: Tahoma at 8 points on the button face.
+void SetFormLook(QWidget& form);
+
+} // namespace norvane::qt

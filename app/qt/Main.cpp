@@ -1,0 +1,179 @@
+#include "Main.h"
+
+#include "Application.h"
+#include "Config_Form.h"
+#include "Designed.h"
+#include "GridColumns.h"
+#include "Help_Form.h"
+#include "ProgressAnimation.h"
+#include "StringGrid.h"
+#include "WindowTexts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace norvane;
+using norvane::qt::Place;
+using norvane::qt::Text;
+
+TMainF::TMainF(Network network, UrlOpener open_url)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      open_url_(std::move(open_url)), logic_(*this, std::move(network)) {
+    namespace main = design::main_window;
+    setObjectName(QStringLiteral("MainF"));
+    qt::SetFormLook(*this);
+    resize(main::CLIENT.width, main::CLIENT.height);
+    move(main::POSITION.left, main::POSITION.top);
+    setMinimumSize(qt::ClientLimit(main::MIN_OUTER));
+    setMaximumSize(qt::ClientLimit(main::MAX_OUTER));
+    setWindowTitle(Text(MainCaption()));
+
+    StringGrid1 =
+        Place(new StringGrid(static_cast<int>(GRID_COLUMNS.size()), GRID_ROW_HEIGHT, this),
+              main::StringGrid1);
+    StringGrid1->setShowGrid(false);
+    StringGrid1->setToolTip(Text(GRID_HINT));
+    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
+        StringGrid1->setColumnWidth(static_cast<int>(column), GRID_COLUMNS[column].width);
+
+    Scan_B = AddButton(main::Scan_B, &MainWindowLogic::Scan_BClick);
+    edit_B = AddButton(main::edit_B, &MainWindowLogic::StringGrid1DblClick);
+    view_B = AddButton(main::view_B, &MainWindowLogic::view_BClick);
+    Button1 = AddButton(main::Button1, &MainWindowLogic::Contents1Click);
+    Close_B = Place(new QPushButton(Text(main::Close_B.caption), this), main::Close_B);
+    connect(Close_B, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(Scan_B, StringGrid1);
+    setTabOrder(StringGrid1, Close_B);
+    setTabOrder(Close_B, view_B);
+    setTabOrder(view_B, Button1);
+    setTabOrder(Button1, edit_B);
+
+    ProgressBar1 = Place(new QProgressBar(this), main::ProgressBar1);
+    ProgressBar1->setRange(PROGRESS_MIN, PROGRESS_MAX);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(main::ProgressBar1.place.height);
+    // Docked to the bottom edge across the whole width; the other controls keep their place.
+    auto* dock = new QVBoxLayout(this);
+    dock->setContentsMargins(0, 0, 0, 0);
+    dock->addStretch();
+    dock->addWidget(ProgressBar1);
+
+    status_Timer = new QTimer(this);
+    status_Timer->setObjectName(QStringLiteral("status_Timer"));
+    status_Timer->setInterval(STATUS_TIMER_INTERVAL_MS);
+    connect(status_Timer, &QTimer::timeout, this,
+            [this] { RunHandler([this] { logic_.status_TimerTimer(); }); });
+    connect(StringGrid1, &StringGrid::SelectCell, this, [this](int column, int row) {
+        RunHandler([this, column, row] { logic_.StringGrid1SelectCell(column, row); });
+    });
+    connect(StringGrid1, &StringGrid::DblClick, this,
+            [this] { RunHandler([this] { logic_.StringGrid1DblClick(); }); });
+
+    logic_.Initialise();
+}
+
+bool TMainF::OpenUrlOnDesktop(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+QPushButton* TMainF::AddButton(const design::Control& design, void (MainWindowLogic::*handler)()) {
+    auto* button = Place(new QPushButton(Text(design.caption), this), design);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { RunHandler([this, handler] { (logic_.*handler)(); }); });
+    return button;
+}
+
+void TMainF::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Delivered before the window is mapped, so the window is first seen with the scan's result.
+    if (!event->spontaneous())
+        RunHandler([this] { logic_.FormShow(); });
+}
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    if (!logic_.CloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TMainF::SetButtonVisible(MainButton button, bool visible) {
+    QPushButton* const shown = button == MainButton::Scan   ? Scan_B
+                               : button == MainButton::Edit ? edit_B
+                                                            : view_B;
+    shown->setVisible(visible);
+}
+
+void TMainF::SetGridRowCount(int rows) {
+    StringGrid1->SetRowCount(rows);
+}
+
+void TMainF::SetGridCell(int column, int row, const std::u16string& text) {
+    StringGrid1->SetCells(column, row, QString::fromStdU16String(text));
+}
+
+std::u16string TMainF::GridCell(int column, int row) const {
+    return StringGrid1->Cells(column, row).toStdU16String();
+}
+
+void TMainF::SetStatusTimerEnabled(bool enabled) {
+    if (enabled)
+        status_Timer->start();
+    else
+        status_Timer->stop();
+}
+
+void TMainF::SetProgressBarVisible(bool visible) {
+    ProgressBar1->setVisible(visible);
+}
+
+int TMainF::ProgressPosition() const {
+    return ProgressBar1->value();
+}
+
+void TMainF::SetProgressPosition(int position) {
+    ProgressBar1->setValue(position);
+}
+
+void TMainF::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TMainF::Refresh() {
+    repaint();
+}
+
+int TMainF::ShowConfigureDialog(Anybus& entry) {
+    TConfigF ConfigF(this, entry);
+    return ConfigF.exec();
+}
+
+void TMainF::ShowHelp() {
+    THelpF HelpF(this);
+    HelpF.exec();
+}
+
+bool TMainF::OpenUrl(const std::u16string& url) {
+    return open_url_(QString::fromStdU16String(url));
+}
+
+void TMainF::ShowBrowserError() {
+    QMessageBox box(QMessageBox::NoIcon, Text(BROWSER_ERROR_CAPTION), Text(BROWSER_ERROR_TEXT),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainF::CloseWindow() {
+    close();
+}

@@ -1,0 +1,233 @@
+#include "Config_Form.h"
+
+#include "Text.h"
+#include "WindowTexts.h"
+
+#include <commctrl.h>
+
+using namespace norvane;
+using namespace norvane::windows;
+
+namespace {
+
+enum ControlId {
+    MAC = 200,
+    SET,
+    CANCEL,
+    IP,
+    SN,
+    GW,
+    DNS1,
+    DNS2,
+    HOST_NAME,
+    PASSWORD,
+    NEW_PASSWORD,
+    DHCP_ON,
+    DHCP_OFF,
+    CHANGE_PASSWORD,
+    GROUP,
+};
+
+// The system menu and the close box only; not sizeable.
+// Without WS_CLIPCHILDREN: a group box is drawn on the background that the dialog paints.
+constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+// The masked fields show every character as this.
+constexpr wchar_t MASK = L'*';
+
+// A control placed on a group box is placed on the dialog, moved by the box's offset: a group
+// box of the system only draws a frame and a caption, its controls are the dialog's.
+design::Rect On(const design::Control& box, design::Rect place) {
+    return {box.place.left + place.left, box.place.top + place.top, place.width, place.height};
+}
+
+} // namespace
+
+TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
+    namespace dialog = design::config_dialog;
+    // Not sizeable, so the outer size follows the client area; the limits keep it so.
+    CreateForm(AOwner, CONFIG_CAPTION, DIALOG_STYLE, std::nullopt, dialog::CLIENT);
+    const auto label = [this](const design::Control& design, design::Rect place) {
+        return AddLabel(design.caption, 0, place);
+    };
+    const auto on_group = [](const design::Control& design) {
+        return On(dialog::GroupBox1, design.place);
+    };
+    const auto on_dhcp = [](const design::Control& design) {
+        return On(dialog::GroupBox1, On(dialog::GroupBox2, design.place));
+    };
+
+    // Created in the tab order, the labels and group boxes among them taking no focus.
+    label(dialog::Label9, dialog::Label9.place);
+    mac_Edit.Attach(label(dialog::mac_Edit, dialog::mac_Edit.place));
+    OK_B.Attach(AddControl(WC_BUTTONW, dialog::OK_B.caption,
+                           WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
+                           dialog::OK_B.place, SET));
+    AddControl(WC_BUTTONW, dialog::GroupBox1.caption, WS_VISIBLE | BS_GROUPBOX, 0,
+               dialog::GroupBox1.place, GROUP);
+    for (const design::Control* text :
+         {&dialog::Label1, &dialog::Label2, &dialog::Label3, &dialog::Label4, &dialog::Label5,
+          &dialog::Label6, &dialog::Label7, &dialog::Label8})
+        label(*text, on_group(*text));
+    SN_Edit = AddAddressEntry(dialog::SN_Edit, SN);
+    GW_Edit = AddAddressEntry(dialog::GW_Edit, GW);
+    DNS1_Edit = AddAddressEntry(dialog::DNS1_Edit, DNS1);
+    DNS2_Edit = AddAddressEntry(dialog::DNS2_Edit, DNS2);
+    IP_Edit = AddAddressEntry(dialog::IP_Edit, IP);
+    HN_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE, WS_EX_CLIENTEDGE,
+                              on_group(dialog::HN_Edit), HOST_NAME));
+    PSWD_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE | ES_PASSWORD, WS_EX_CLIENTEDGE,
+                                on_group(dialog::PSWD_Edit), PASSWORD));
+    new_password_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE | ES_PASSWORD, WS_EX_CLIENTEDGE,
+                                        on_group(dialog::new_password_Edit), NEW_PASSWORD));
+    PSWD_Edit.SetPasswordChar(MASK);
+    new_password_Edit.SetPasswordChar(MASK);
+    // Disabled, an edit field is drawn on the button face.
+    new_password_Edit.Enable(false);
+    AddControl(WC_BUTTONW, dialog::GroupBox2.caption, WS_VISIBLE | BS_GROUPBOX, 0,
+               on_group(dialog::GroupBox2), GROUP);
+    DHCP_ON_RB.Attach(AddControl(WC_BUTTONW, dialog::DHCP_ON_RB.caption,
+                                 WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0,
+                                 on_dhcp(dialog::DHCP_ON_RB), DHCP_ON));
+    DHCP_OFF_RB.Attach(AddControl(WC_BUTTONW, dialog::DHCP_OFF_RB.caption,
+                                  WS_VISIBLE | BS_AUTORADIOBUTTON, 0, on_dhcp(dialog::DHCP_OFF_RB),
+                                  DHCP_OFF));
+    change_password_CB.Attach(AddControl(WC_BUTTONW, dialog::change_password_CB.caption,
+                                         WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0,
+                                         on_group(dialog::change_password_CB), CHANGE_PASSWORD));
+    Cancel_B.Attach(AddControl(WC_BUTTONW, dialog::Cancel_B.caption,
+                               WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
+                               dialog::Cancel_B.place, CANCEL));
+    OnDpiChanged();
+
+    // The form's own values stand until the record's text replaces them, so a text with fewer
+    // than four parts shows the rest of 1.2.3.4.
+    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
+                             AddressEntry::DNS1, AddressEntry::DNS2})
+        Entry(entry).setIPAddress(u"1.2.3.4");
+    form_.Fill();
+}
+
+TConfigF::~TConfigF() {
+    if (bold_ != nullptr)
+        DeleteObject(bold_);
+}
+
+std::unique_ptr<TIPAddressControl> TConfigF::AddAddressEntry(const design::Control& design,
+                                                             int id) {
+    const design::Rect place = On(design::config_dialog::GroupBox1, design.place);
+    const RECT scaled = {S(place.left), S(place.top), S(place.left + place.width),
+                         S(place.top + place.height)};
+    auto entry = std::make_unique<TIPAddressControl>(Handle(), id, WS_VISIBLE | WS_TABSTOP, scaled);
+    Adopt(entry->Handle(), place);
+    return entry;
+}
+
+void TConfigF::OnDpiChanged() {
+    const HFONT old = bold_;
+    bold_ = CreateProgramFont(Dpi(), true);
+    mac_Edit.SetFont(bold_);
+    FitLabels();
+    if (old != nullptr)
+        DeleteObject(old);
+}
+
+void TConfigF::OnCommand(int id, int code, HWND from) {
+    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
+                             AddressEntry::DNS1, AddressEntry::DNS2}) {
+        if (Entry(entry).HandleCommand(from, code))
+            return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    if (id == SET)
+        form_.OK_BClick();
+    else if (id == CANCEL)
+        form_.Cancel_BClick();
+    else if (id == CHANGE_PASSWORD)
+        form_.change_password_CBClick();
+}
+
+LRESULT TConfigF::OnNotify(const NMHDR* header) {
+    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
+                             AddressEntry::DNS1, AddressEntry::DNS2}) {
+        if (Entry(entry).HandleNotify(header))
+            break;
+    }
+    return 0;
+}
+
+TIPAddressControl& TConfigF::Entry(AddressEntry entry) {
+    switch (entry) {
+    case AddressEntry::IP:
+        return *IP_Edit;
+    case AddressEntry::SN:
+        return *SN_Edit;
+    case AddressEntry::GW:
+        return *GW_Edit;
+    case AddressEntry::DNS1:
+        return *DNS1_Edit;
+    case AddressEntry::DNS2:
+        break;
+    }
+    return *DNS2_Edit;
+}
+
+void TConfigF::SetMacCaption(const std::u16string& mac) {
+    mac_Edit.SetText(Wide(mac));
+    FitLabels();
+}
+
+void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {
+    Entry(entry).setIPAddress(text);
+}
+
+std::u16string TConfigF::Address(AddressEntry entry) {
+    return Entry(entry).IPAddress();
+}
+
+void TConfigF::SetDhcpOn(bool on) {
+    DHCP_ON_RB.SetChecked(on);
+    DHCP_OFF_RB.SetChecked(!on);
+}
+
+bool TConfigF::DhcpOn() const {
+    return DHCP_ON_RB.Checked();
+}
+
+void TConfigF::SetPasswordEnabled(bool enabled) {
+    PSWD_Edit.Enable(enabled);
+}
+
+std::u16string TConfigF::Password() const {
+    return Utf16(PSWD_Edit.Text());
+}
+
+void TConfigF::SetHostName(const std::u16string& text) {
+    HN_Edit.SetText(Wide(text));
+}
+
+std::u16string TConfigF::HostName() const {
+    return Utf16(HN_Edit.Text());
+}
+
+bool TConfigF::ChangePasswordChecked() const {
+    return change_password_CB.Checked();
+}
+
+void TConfigF::SetNewPasswordEnabled(bool enabled) {
+    new_password_Edit.Enable(enabled);
+}
+
+std::u16string TConfigF::NewPassword() const {
+    return Utf16(new_password_Edit.Text());
+}
+
+void TConfigF::ShowUnsendable(const std::u16string& text) {
+    MessageBoxW(Handle(), Wide(text).c_str(), Wide(UNSENDABLE_SETTING_CAPTION).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+void TConfigF::EndDialog(int result) {
+    EndModal(result);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Window.h"
+
+namespace norvane::windows {
+
+class Edit : public Window {
+public:
+    using Window::Window;
+
+    // Shows every character as this one.
+    void SetPasswordChar(wchar_t mask) const { Send(EM_SETPASSWORDCHAR, mask); }
+};
+
+} // namespace norvane::windows

@@ -1,0 +1,232 @@
+#include "Form.h"
+
+#include "ConfigForm.h"
+#include "ErrorBox.h"
+#include "MessageLoop.h"
+#include "Text.h"
+#include "Window.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <stdexcept>
+
+namespace norvane::windows {
+namespace {
+
+constexpr wchar_t FORM_CLASS[] = L"NorvaneForm";
+
+void RegisterFormClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.style = CS_DBLCLKS;
+        form.lpfnWndProc = procedure;
+        form.hInstance = GetModuleHandleW(nullptr);
+        form.hIcon = LoadIconW(form.hInstance, MAKEINTRESOURCEW(1));
+        form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        form.lpszClassName = FORM_CLASS;
+        return RegisterClassExW(&form) != 0;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+Form::~Form() {
+    if (handle_ != nullptr)
+        DestroyWindow(handle_);
+    if (font_ != nullptr)
+        DeleteObject(font_);
+}
+
+void Form::CreateForm(HWND owner, std::u16string_view caption, DWORD style,
+                      std::optional<design::Point> position, design::Size client) {
+    RegisterFormClass(&Form::Procedure);
+    CreateWindowExW(WS_EX_CONTROLPARENT, FORM_CLASS, Wide(caption).c_str(), style, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    if (handle_ == nullptr)
+        throw std::runtime_error("the window could not be created");
+    // The window exists now, on the monitor where the system put it: its DPI is known.
+    dpi_ = GetDpiForWindow(handle_);
+    font_ = CreateProgramFont(dpi_);
+    const SIZE outer = OuterSize(client, style, WS_EX_CONTROLPARENT, dpi_);
+    int left = 0;
+    int top = 0;
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (position) {
+        left = S(position->left);
+        top = S(position->top);
+    } else if (owner != nullptr && !(style & WS_THICKFRAME)) {
+        RECT over{};
+        GetWindowRect(owner, &over);
+        left = over.left + (over.right - over.left - outer.cx) / 2;
+        top = over.top + (over.bottom - over.top - outer.cy) / 2;
+    } else {
+        flags |= SWP_NOMOVE;
+    }
+    SetWindowPos(handle_, nullptr, left, top, outer.cx, outer.cy, flags);
+}
+
+HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWORD style,
+                      DWORD extended_style, design::Rect place, int id) {
+    const HWND control = CreateWindowExW(
+        extended_style, window_class, Wide(text).c_str(), WS_CHILD | style, 0, 0, 0, 0, handle_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (control == nullptr)
+        throw std::runtime_error("a control could not be created");
+    Adopt(control, place);
+    return control;
+}
+
+HWND Form::AddLabel(std::u16string_view text, DWORD style, design::Rect place) {
+    // One line, never wrapped: a label a pixel too narrow for its text loses its last word.
+    const HWND label = AddControl(
+        WC_STATICW, text, WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP | style, 0, place, -1);
+    controls_.back().fits_text = true;
+    FitLabels();
+    return label;
+}
+
+void Form::FitLabels() {
+    for (const Placed& placed : controls_) {
+        if (!placed.fits_text)
+            continue;
+        // Measured as the label draws it.
+        std::wstring text = Window(placed.control).Text();
+        const HDC dc = GetDC(placed.control);
+        const HGDIOBJ old = SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(SendMessageW(placed.control, WM_GETFONT, 0, 0)));
+        RECT extent{};
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &extent,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+        SelectObject(dc, old);
+        ReleaseDC(placed.control, dc);
+        MoveWindow(placed.control, S(placed.place.left), S(placed.place.top),
+                   std::max(S(placed.place.width), static_cast<int>(extent.right) + S(1)),
+                   std::max(S(placed.place.height), static_cast<int>(extent.bottom)), TRUE);
+    }
+}
+
+void Form::Adopt(HWND control, design::Rect place) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    controls_.push_back({control, place});
+    MoveWindow(control, S(place.left), S(place.top), S(place.width), S(place.height), FALSE);
+}
+
+int Form::ShowModal() {
+    const HWND owner = GetWindow(handle_, GW_OWNER);
+    modal_ = true;
+    modal_result_ = 0;
+    if (owner != nullptr)
+        EnableWindow(owner, FALSE);
+    ShowWindow(handle_, SW_SHOW);
+    SetForegroundWindow(handle_);
+    if (const HWND first = GetNextDlgTabItem(handle_, nullptr, FALSE))
+        SetFocus(first);
+    RunMessageLoop([this] { return modal_result_ != 0 || handle_ == nullptr; });
+    // The owner first, so that it becomes the active window again.
+    if (owner != nullptr)
+        EnableWindow(owner, TRUE);
+    if (handle_ != nullptr)
+        DestroyWindow(handle_);
+    modal_ = false;
+    return modal_result_;
+}
+
+void Form::OnClose() {
+    if (modal_)
+        EndModal(RESULT_CANCEL);
+    else
+        DestroyWindow(handle_);
+}
+
+void Form::PlaceControls() {
+    for (const Placed& placed : controls_)
+        MoveWindow(placed.control, S(placed.place.left), S(placed.place.top), S(placed.place.width),
+                   S(placed.place.height), TRUE);
+}
+
+void Form::SetFontOfControls() {
+    for (const Placed& placed : controls_)
+        SendMessageW(placed.control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+}
+
+LRESULT Form::HandleMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_GETMINMAXINFO: {
+        // The designed limits of the client area, in this window's frame.
+        const auto outer = [this](design::Size limit) {
+            const SIZE size = OuterSize({limit.width - design::SIZEABLE_FRAME.width,
+                                         limit.height - design::SIZEABLE_FRAME.height},
+                                        static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)),
+                                        WS_EX_CONTROLPARENT, dpi_);
+            return POINT{size.cx, size.cy};
+        };
+        auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+        if (min_outer_)
+            limits->ptMinTrackSize = outer(*min_outer_);
+        if (max_outer_)
+            limits->ptMaxTrackSize = outer(*max_outer_);
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        dpi_ = HIWORD(w);
+        const HFONT old = font_;
+        font_ = CreateProgramFont(dpi_);
+        SetFontOfControls();
+        DeleteObject(old);
+        PlaceControls();
+        OnDpiChanged();
+        const RECT* suggested = reinterpret_cast<const RECT*>(l);
+        SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_SIZE:
+        OnResize();
+        return 0;
+    case WM_COMMAND:
+        // Enter and Esc mean nothing window-wide: no button is the default or the cancel one.
+        if (l == 0 && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL))
+            return 0;
+        OnCommand(LOWORD(w), HIWORD(w), reinterpret_cast<HWND>(l));
+        return 0;
+    case WM_NOTIFY:
+        return OnNotify(reinterpret_cast<const NMHDR*>(l));
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_NCDESTROY: {
+        const HWND gone = handle_;
+        handle_ = nullptr;
+        return DefWindowProcW(gone, message, w, l);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, w, l);
+}
+
+LRESULT CALLBACK Form::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr)
+        return DefWindowProcW(window, message, w, l);
+    if (message == WM_NCDESTROY)
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    try {
+        return form->HandleMessage(message, w, l);
+    } catch (...) {
+        ShowException(window, std::current_exception());
+        return 0;
+    }
+}
+
+} // namespace norvane::windows

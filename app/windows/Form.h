@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Dpi.h"
+#include "WindowDesign.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace norvane::windows {
+
+// A top-level window of the program, as a form of a window library: it creates its controls
+// at their designed places, scales them to the window's DPI and places them again when the
+// window moves to a monitor of another DPI, holds its outer size within limits, and can be
+// shown modally with an integer result. Handlers that throw show the error box and the
+// window goes on.
+class Form {
+public:
+    Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    HWND Handle() const { return handle_; }
+    UINT Dpi() const { return dpi_; }
+
+    // Disables the owner, shows the window and dispatches messages until EndModal; then
+    // enables the owner and destroys the window. Gives the result.
+    int ShowModal();
+    void EndModal(int result) { modal_result_ = result; }
+
+protected:
+    // A new window of `client` designed size, hidden. Without a position it goes where the
+    // system puts new windows; a dialog is centred over its owner.
+    void CreateForm(HWND owner, std::u16string_view caption, DWORD style,
+                    std::optional<design::Point> position, design::Size client);
+    // A child control at its designed place (in the form's client area), in the window's font;
+    // controls take the tab order of their creation.
+    HWND AddControl(const wchar_t* window_class, std::u16string_view text, DWORD style,
+                    DWORD extended_style, design::Rect place, int id);
+
+    // A label: like a control, but as wide as its text where the designed width is too narrow
+    // (the designed widths are one face's measure at 96 dpi; another face or DPI may need a
+    // pixel or two more). Its text is plain: "&" is no access key.
+    HWND AddLabel(std::u16string_view text, DWORD style, design::Rect place);
+    // A child made elsewhere, placed and given the font like the form's own controls.
+    void Adopt(HWND control, design::Rect place);
+    // Widens the labels whose text has changed to the text.
+    void FitLabels();
+
+    int S(int pixels) const { return Scale(pixels, dpi_); }
+
+    virtual LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l);
+    virtual void OnCommand(int, int, HWND) {}
+    virtual LRESULT OnNotify(const NMHDR*) { return 0; }
+    // The close box or the system menu; a modal window ends with RESULT_CANCEL.
+    virtual void OnClose();
+    // After the controls have been placed again at a new DPI.
+    virtual void OnDpiChanged() {}
+    // After every size change, the controls' places kept.
+    virtual void OnResize() {}
+
+    // Designed outer limits; held as the limits of the client area (see SIZEABLE_FRAME).
+    std::optional<design::Size> min_outer_;
+    std::optional<design::Size> max_outer_;
+
+private:
+    struct Placed {
+        HWND control;
+        design::Rect place;
+        bool fits_text = false;
+    };
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    void PlaceControls();
+    void SetFontOfControls();
+
+    HWND handle_ = nullptr;
+    UINT dpi_ = DESIGN_DPI;
+    HFONT font_ = nullptr;
+    std::vector<Placed> controls_;
+    int modal_result_ = 0;
+    bool modal_ = false;
+};
+
+} // namespace norvane::windows

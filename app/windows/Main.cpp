@@ -1,0 +1,294 @@
+#include "Main.h"
+
+#include "Config_Form.h"
+#include "ErrorBox.h"
+#include "GridColumns.h"
+#include "Help_Form.h"
+#include "MessageLoop.h"
+#include "ProgressAnimation.h"
+#include "Text.h"
+#include "WindowTexts.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+using namespace norvane;
+using namespace norvane::windows;
+
+namespace {
+
+enum ControlId { SCAN = 100, GRID, EXIT, VIEW, HELP, EDIT, PROGRESS };
+constexpr UINT_PTR STATUS_TIMER = 1;
+
+// Sizeable, with the system menu and the close box only.
+constexpr DWORD MAIN_STYLE =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+constexpr DWORD BUTTON = WS_TABSTOP | BS_PUSHBUTTON;
+
+} // namespace
+
+TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
+    namespace main = design::main_window;
+    min_outer_ = main::MIN_OUTER;
+    max_outer_ = main::MAX_OUTER;
+    CreateForm(nullptr, MainCaption(), MAIN_STYLE, main::POSITION, main::CLIENT);
+
+    // Created in the tab order: Scan, grid, Exit, View, Help, Edit.
+    Scan_B.Attach(AddControl(WC_BUTTONW, main::Scan_B.caption, WS_VISIBLE | BUTTON, 0,
+                             main::Scan_B.place, SCAN));
+    StringGrid1.Attach(AddControl(WC_LISTVIEWW, u"",
+                                  WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
+                                      LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                                  WS_EX_CLIENTEDGE, main::StringGrid1.place, GRID));
+    Close_B.Attach(AddControl(WC_BUTTONW, main::Close_B.caption, WS_VISIBLE | BUTTON, 0,
+                              main::Close_B.place, EXIT));
+    view_B.Attach(AddControl(WC_BUTTONW, main::view_B.caption, WS_VISIBLE | BUTTON, 0,
+                             main::view_B.place, VIEW));
+    Button1.Attach(AddControl(WC_BUTTONW, main::Button1.caption, WS_VISIBLE | BUTTON, 0,
+                              main::Button1.place, HELP));
+    edit_B.Attach(AddControl(WC_BUTTONW, main::edit_B.caption, WS_VISIBLE | BUTTON, 0,
+                             main::edit_B.place, EDIT));
+    ProgressBar1.Attach(AddControl(PROGRESS_CLASSW, u"", WS_VISIBLE | PBS_SMOOTH, 0,
+                                   main::ProgressBar1.place, PROGRESS));
+    ProgressBar1.SetRange(PROGRESS_MIN, PROGRESS_MAX);
+    ProgressBar1.SetPosition(0);
+
+    StringGrid1.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
+        StringGrid1.InsertColumn(static_cast<int>(column), Wide(GRID_COLUMNS[column].header),
+                                 S(GRID_COLUMNS[column].width));
+    SetGridGeometry();
+    AddGridHint();
+    SetWindowSubclass(StringGrid1.Header(), &TMainF::HeaderProcedure, 0,
+                      reinterpret_cast<DWORD_PTR>(this));
+
+    logic_.Initialise();
+    OnResize();
+}
+
+void TMainF::Show() {
+    // The window is first seen with the first scan's result.
+    try {
+        logic_.FormShow();
+    } catch (...) {
+        ShowException(Handle(), std::current_exception());
+    }
+    ShowWindow(Handle(), SW_SHOW);
+    UpdateWindow(Handle());
+}
+
+// Rows are 20 designed pixels high: a list view makes its rows one pixel taller than the taller
+// of its text and its small images, so an empty image list sets the height.
+void TMainF::SetGridGeometry() {
+    const HIMAGELIST old = row_height_;
+    row_height_ = ImageList_Create(1, S(GRID_ROW_HEIGHT) - 1, ILC_COLOR32, 0, 1);
+    StringGrid1.SetSmallImages(row_height_);
+    if (old != nullptr)
+        ImageList_Destroy(old);
+    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
+        StringGrid1.SetColumnWidth(static_cast<int>(column), S(GRID_COLUMNS[column].width));
+}
+
+void TMainF::AddGridHint() {
+    const HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    // The tool tip keeps a copy of the text.
+    std::wstring hint = Wide(GRID_HINT);
+    for (const HWND over : {StringGrid1.Handle(), StringGrid1.Header()}) {
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(over);
+        tool.lpszText = hint.data();
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+LRESULT CALLBACK TMainF::HeaderProcedure(HWND header, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                         DWORD_PTR data) {
+    if (message == WM_LBUTTONDBLCLK) {
+        auto* window = reinterpret_cast<TMainF*>(data);
+        try {
+            window->logic_.StringGrid1DblClick();
+        } catch (...) {
+            ShowException(window->Handle(), std::current_exception());
+        }
+        return 0;
+    }
+    return DefSubclassProc(header, message, w, l);
+}
+
+LRESULT TMainF::HandleMessage(UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_TIMER && w == STATUS_TIMER) {
+        logic_.status_TimerTimer();
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        if (row_height_ != nullptr)
+            ImageList_Destroy(row_height_);
+        row_height_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    }
+    return Form::HandleMessage(message, w, l);
+}
+
+void TMainF::OnCommand(int id, int code, HWND) {
+    if (code != BN_CLICKED)
+        return;
+    switch (id) {
+    case SCAN:
+        logic_.Scan_BClick();
+        break;
+    case EDIT:
+        logic_.StringGrid1DblClick();
+        break;
+    case VIEW:
+        logic_.view_BClick();
+        break;
+    case HELP:
+        logic_.Contents1Click();
+        break;
+    case EXIT:
+        PostMessageW(Handle(), WM_CLOSE, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT TMainF::OnNotify(const NMHDR* header) {
+    if (header->hwndFrom != StringGrid1.Handle())
+        return 0;
+    switch (header->code) {
+    case LVN_ITEMCHANGED: {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+        const bool now_selected =
+            (change->uNewState & LVIS_SELECTED) != 0 && (change->uOldState & LVIS_SELECTED) == 0;
+        if (!setting_rows_ && now_selected && change->iItem >= 0)
+            logic_.StringGrid1SelectCell(0, change->iItem + 1);
+        break;
+    }
+    case NM_CLICK: {
+        // A click on the row that is already selected selects it again.
+        const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+        if (click->iItem >= 0)
+            logic_.StringGrid1SelectCell(0, click->iItem + 1);
+        break;
+    }
+    case NM_DBLCLK:
+        logic_.StringGrid1DblClick();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void TMainF::OnClose() {
+    if (logic_.CloseQuery())
+        DestroyWindow(Handle());
+}
+
+void TMainF::OnDpiChanged() {
+    SetGridGeometry();
+}
+
+// The progress bar is docked to the bottom edge across the whole width; the rest stays put.
+void TMainF::OnResize() {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const int height = S(design::main_window::ProgressBar1.place.height);
+    ProgressBar1.Move(0, client.bottom - height, client.right, height);
+}
+
+void TMainF::SetButtonVisible(MainButton button, bool visible) {
+    const Button& shown = button == MainButton::Scan   ? Scan_B
+                          : button == MainButton::Edit ? edit_B
+                                                       : view_B;
+    shown.Show(visible);
+}
+
+void TMainF::SetGridRowCount(int rows) {
+    setting_rows_ = true;
+    const int items = rows - 1;
+    while (StringGrid1.ItemCount() > items)
+        StringGrid1.DeleteItem(StringGrid1.ItemCount() - 1);
+    while (StringGrid1.ItemCount() < items)
+        StringGrid1.AddItem();
+    // As in a grid, a row is always the current one: the first when none is.
+    if (items > 0 && StringGrid1.SelectedItem() < 0)
+        StringGrid1.SelectItem(0);
+    setting_rows_ = false;
+}
+
+void TMainF::SetGridCell(int column, int row, const std::u16string& text) {
+    if (row == 0)
+        return; // the header's texts are the list view's columns, made with it
+    setting_rows_ = true;
+    StringGrid1.SetItemText(row - 1, column, Wide(text));
+    setting_rows_ = false;
+}
+
+std::u16string TMainF::GridCell(int column, int row) const {
+    if (row == 0)
+        return std::u16string(GRID_COLUMNS[static_cast<std::size_t>(column)].header);
+    if (row - 1 >= StringGrid1.ItemCount())
+        return {};
+    return Utf16(StringGrid1.ItemText(row - 1, column));
+}
+
+void TMainF::SetStatusTimerEnabled(bool enabled) {
+    if (enabled)
+        SetTimer(Handle(), STATUS_TIMER, STATUS_TIMER_INTERVAL_MS, nullptr);
+    else
+        KillTimer(Handle(), STATUS_TIMER);
+}
+
+void TMainF::SetProgressBarVisible(bool visible) {
+    ProgressBar1.Show(visible);
+}
+
+int TMainF::ProgressPosition() const {
+    return ProgressBar1.Position();
+}
+
+void TMainF::SetProgressPosition(int position) {
+    ProgressBar1.SetPosition(position);
+}
+
+void TMainF::ProcessMessages() {
+    norvane::windows::ProcessMessages();
+}
+
+void TMainF::Refresh() {
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+int TMainF::ShowConfigureDialog(Anybus& entry) {
+    TConfigF ConfigF(Handle(), entry);
+    return ConfigF.ShowModal();
+}
+
+void TMainF::ShowHelp() {
+    THelpF HelpF(Handle());
+    HelpF.ShowModal();
+}
+
+bool TMainF::OpenUrl(const std::u16string& url) {
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(Handle(), nullptr, Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return result > 32;
+}
+
+void TMainF::ShowBrowserError() {
+    MessageBoxW(Handle(), Wide(BROWSER_ERROR_TEXT).c_str(), Wide(BROWSER_ERROR_CAPTION).c_str(),
+                MB_OK);
+}
+
+void TMainF::CloseWindow() {
+    PostMessageW(Handle(), WM_CLOSE, 0, 0);
+}

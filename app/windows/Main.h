@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Button.h"
+#include "Form.h"
+#include "ListView.h"
+#include "MainWindowControls.h"
+#include "MainWindowLogic.h"
+#include "Network.h"
+#include "ProgressBar.h"
+
+// The main window: the cards of the latest scan in a list view and the buttons that scan,
+// edit, view, help and exit, over the shared main window logic.
+class TMainF : public norvane::windows::Form, private norvane::MainWindowControls {
+public:
+    explicit TMainF(norvane::Network network = norvane::SystemNetwork());
+
+    // Runs the first scan, then shows the window with its result.
+    void Show();
+
+    norvane::MainWindowLogic& Logic() { return logic_; }
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l) override;
+    void OnCommand(int id, int code, HWND from) override;
+    LRESULT OnNotify(const NMHDR* header) override;
+    void OnClose() override;
+    void OnDpiChanged() override;
+    void OnResize() override;
+
+    void SetButtonVisible(norvane::MainButton button, bool visible) override;
+    void SetGridRowCount(int rows) override;
+    void SetGridCell(int column, int row, const std::u16string& text) override;
+    std::u16string GridCell(int column, int row) const override;
+    void SetStatusTimerEnabled(bool enabled) override;
+    void SetProgressBarVisible(bool visible) override;
+    int ProgressPosition() const override;
+    void SetProgressPosition(int position) override;
+    void ProcessMessages() override;
+    void Refresh() override;
+    int ShowConfigureDialog(norvane::Anybus& entry) override;
+    void ShowHelp() override;
+    bool OpenUrl(const std::u16string& url) override;
+    void ShowBrowserError() override;
+    void CloseWindow() override;
+
+    void SetGridGeometry();
+    void AddGridHint();
+    // A double click on the header, which the list view keeps to itself.
+    static LRESULT CALLBACK HeaderProcedure(HWND header, UINT message, WPARAM w, LPARAM l,
+                                            UINT_PTR id, DWORD_PTR data);
+
+    norvane::windows::Button Scan_B;
+    norvane::windows::ListView StringGrid1;
+    norvane::windows::Button Close_B;
+    norvane::windows::Button view_B;
+    norvane::windows::Button Button1;
+    norvane::windows::Button edit_B;
+    norvane::windows::ProgressBar ProgressBar1;
+    HIMAGELIST row_height_ = nullptr;
+    // Rows and cells set by the program select nothing.
+    bool setting_rows_ = false;
+    norvane::MainWindowLogic logic_;
+};

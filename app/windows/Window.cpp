@@ -1,0 +1,12 @@
+#include "Window.h"
+
+namespace norvane::windows {
+
+std::wstring Window::Text() const {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace norvane::windows

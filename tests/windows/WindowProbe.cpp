@@ -1,0 +1,301 @@
+// Reads the windows of another program from outside, through window messages, for the tests
+// of norvane.exe: what a user sees, without a hook into the program.
+//
+//   window_probe dump TITLE     waits up to 20 s for a visible top-level window of that title
+//                               and prints it: its client size, DPI and place, each child
+//                               control (class, text, visible, enabled, screen rectangle,
+//                               whether its caption fits) and a list view's rows and selection
+//   window_probe gone TITLE     waits up to 20 s until no visible window has that title
+//   window_probe windows        the visible top-level windows, "title|class" a line
+//
+// A list view's texts live in the other process: the buffer they are copied into is allocated
+// there (VirtualAllocEx) and read back.
+// Before the other Windows headers, which rely on its types.
+// windows.h first: the other Windows headers rely on its types.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr auto WAIT = std::chrono::seconds(20);
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
+                        nullptr, nullptr);
+    return narrow;
+}
+
+std::wstring Wide(const char* text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), size);
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
+// GetWindowText gives only the caption the system keeps for another process's windows; the
+// message asks the control itself, which a rich edit needs.
+std::wstring Text(HWND window) {
+    const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+// Escapes what would break a line of output.
+std::string Shown(const std::wstring& text) {
+    std::string shown;
+    for (const char c : Utf8(text)) {
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '"' || c == '\\')
+            shown += std::string("\\") + c;
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+std::vector<HWND> TopLevel() {
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM list) {
+            if (IsWindowVisible(window))
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+HWND Find(const std::wstring& title) {
+    for (const HWND window : TopLevel()) {
+        if (Text(window) == title)
+            return window;
+    }
+    return nullptr;
+}
+
+// Memory in the process that owns a window, freed with this object.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND owner, std::size_t size) : size_(size) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(owner, &id);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        if (process_ != nullptr)
+            address_ =
+                VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+    ~RemoteBuffer() {
+        if (address_ != nullptr)
+            VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        if (process_ != nullptr)
+            CloseHandle(process_);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    bool Usable() const { return address_ != nullptr; }
+    char* Address() const { return static_cast<char*>(address_); }
+    void Write(std::size_t offset, const void* data, std::size_t size) const {
+        WriteProcessMemory(process_, Address() + offset, data, size, nullptr);
+    }
+    void Read(std::size_t offset, void* data, std::size_t size) const {
+        ReadProcessMemory(process_, Address() + offset, data, size, nullptr);
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+    std::size_t size_;
+};
+
+void DumpListView(HWND list) {
+    const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    const HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    constexpr std::size_t TEXT_UNITS = 1024;
+    RemoteBuffer remote(list, sizeof(LVITEMW) + TEXT_UNITS * sizeof(wchar_t) + sizeof(RECT));
+    if (!remote.Usable()) {
+        std::printf("rows: unreadable\n");
+        return;
+    }
+    const std::size_t text_at = sizeof(LVITEMW);
+    for (int row = 0; row < rows; ++row) {
+        std::string line = "row " + std::to_string(row + 1) + ": ";
+        for (int column = 0; column < columns; ++column) {
+            LVITEMW item{};
+            item.iSubItem = column;
+            item.cchTextMax = TEXT_UNITS;
+            item.pszText = reinterpret_cast<wchar_t*>(remote.Address() + text_at);
+            remote.Write(0, &item, sizeof item);
+            const auto length = static_cast<std::size_t>(
+                SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                             reinterpret_cast<LPARAM>(remote.Address())));
+            std::wstring text(length, L'\0');
+            remote.Read(text_at, text.data(), length * sizeof(wchar_t));
+            line += (column ? "|" : "") + Shown(text);
+        }
+        RECT place{};
+        place.left = LVIR_BOUNDS;
+        remote.Write(0, &place, sizeof place);
+        SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(remote.Address()));
+        remote.Read(0, &place, sizeof place);
+        POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ClientToScreen(list, &centre);
+        std::printf("%s at %ld %ld\n", line.c_str(), centre.x, centre.y);
+    }
+    const int selected = static_cast<int>(
+        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    std::printf("selected: %d\n", selected + 1);
+    RECT header_place{};
+    GetWindowRect(header, &header_place);
+    std::printf("header at %ld %ld\n", (header_place.left + header_place.right) / 2,
+                (header_place.top + header_place.bottom) / 2);
+}
+
+// Whether the caption fits the control as drawn: text extent in the program's font (Tahoma at
+// 8 points at the window's DPI; a font handle of another process means nothing here) against
+// its client area less what the control draws beside the text.
+bool CaptionFits(HWND control, const std::wstring& text, UINT dpi, SIZE& extent) {
+    const std::wstring type = ClassOf(control);
+    if (text.empty() || (type != L"Button" && type != L"Static"))
+        return true;
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    int beside = 0;
+    if (type == L"Button") {
+        const LONG kind = style & BS_TYPEMASK;
+        if (kind == BS_GROUPBOX)
+            beside = MulDiv(16, static_cast<int>(dpi), 96);
+        else if (kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON || kind == BS_AUTOCHECKBOX ||
+                 kind == BS_CHECKBOX)
+            beside = MulDiv(13 + 6, static_cast<int>(dpi), 96);
+        else
+            beside = MulDiv(4, static_cast<int>(dpi), 96);
+    }
+    RECT client{};
+    GetClientRect(control, &client);
+    const HFONT font = CreateFontW(-MulDiv(11, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL,
+                                   FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    DeleteObject(font);
+    const bool tall_enough =
+        (style & BS_TYPEMASK) == BS_GROUPBOX || type == L"Static" || extent.cy <= client.bottom;
+    return extent.cx + beside <= client.right &&
+           (type != L"Static" || extent.cy <= client.bottom) && tall_enough;
+}
+
+void Dump(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const UINT dpi = GetDpiForWindow(window);
+    std::printf("window \"%s\" client %ld %ld outer %ld %ld at %ld %ld dpi %u enabled %d\n",
+                Shown(Text(window)).c_str(), client.right, client.bottom, outer.right - outer.left,
+                outer.bottom - outer.top, outer.left, outer.top, dpi,
+                IsWindowEnabled(window) ? 1 : 0);
+    std::vector<HWND> children;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    for (const HWND child : children) {
+        // The list view's header and the address entries' boxes are parts of their controls.
+        if (GetParent(child) != window)
+            continue;
+        RECT place{};
+        GetWindowRect(child, &place);
+        const std::wstring text = Text(child);
+        const std::wstring type = ClassOf(child);
+        const bool checked = SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SIZE extent{};
+        const bool fits = CaptionFits(child, text, dpi, extent);
+        std::printf("control %s \"%s\" visible %d enabled %d checked %d at %ld %ld size %ld %ld "
+                    "text %ld %ld fits %d\n",
+                    Utf8(type).c_str(), Shown(text).c_str(), IsWindowVisible(child) ? 1 : 0,
+                    IsWindowEnabled(child) ? 1 : 0, type == L"Button" && checked ? 1 : 0,
+                    (place.left + place.right) / 2, (place.top + place.bottom) / 2,
+                    place.right - place.left, place.bottom - place.top, extent.cx, extent.cy,
+                    fits ? 1 : 0);
+        if (type == L"SysListView32")
+            DumpListView(child);
+        if (type == L"SysIPAddress32")
+            std::printf("address %s\n", Shown(Text(child)).c_str());
+    }
+}
+
+template <typename Ready> bool WaitFor(Ready ready) {
+    const auto deadline = std::chrono::steady_clock::now() + WAIT;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Lines end in LF alone, as the scripts that read them expect.
+    _setmode(_fileno(stdout), _O_BINARY);
+    const std::string verb = argc > 1 ? argv[1] : "";
+    if (verb == "windows" && argc == 2) {
+        for (const HWND window : TopLevel())
+            std::printf("%s|%s\n", Shown(Text(window)).c_str(), Utf8(ClassOf(window)).c_str());
+        return 0;
+    }
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: window_probe dump|gone TITLE, or window_probe windows\n");
+        return 2;
+    }
+    const std::wstring title = Wide(argv[2]);
+    if (verb == "dump") {
+        HWND window = nullptr;
+        if (!WaitFor([&] { return (window = Find(title)) != nullptr; })) {
+            std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
+            return 1;
+        }
+        Dump(window);
+        return 0;
+    }
+    if (verb == "gone")
+        return WaitFor([&] { return Find(title) == nullptr; }) ? 0 : 1;
+    std::fprintf(stderr, "window_probe: unknown verb %s\n", argv[1]);
+    return 2;
+}
