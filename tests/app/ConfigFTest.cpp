@@ -62,7 +62,7 @@ protected:
 TEST_F(ConfigF, FillsItsControlsFromTheRecord) {
     TConfigF dialog(&owner, card);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Configure IP Address"));
-    EXPECT_EQ(dialog.mac_Edit->text(), QStringLiteral("00-30-11-0A-3F-C2"));
+    EXPECT_EQ(dialog.mac_Edit->text(), QStringLiteral("02-00-00-0A-3F-C2"));
     EXPECT_EQ(dialog.IP_Edit->IPAddress(), QStringLiteral("192.168.0.50"));
     EXPECT_EQ(dialog.SN_Edit->IPAddress(), QStringLiteral("255.255.255.0"));
     EXPECT_EQ(dialog.GW_Edit->IPAddress(), QStringLiteral("192.168.0.1"));

@@ -43,11 +43,11 @@ TEST(DecodeTest, ShowsHowTheParserReadsEdgeCases) {
     };
     const Case cases[] = {
         {"a reply with a final ';' is accepted, values trimmed",
-         "Protocol version = 2;MAC =00-30-11;IP = 10.0.0.5 ;HN = a = b;",
-         Output(true, AllFields("\"10.0.0.5\"", "\"00-30-11\"", "\"a = b\"", "\"2\""))},
+         "Protocol version = 2;MAC =02-00-5E;IP = 10.0.0.5 ;HN = a = b;",
+         Output(true, AllFields("\"10.0.0.5\"", "\"02-00-5E\"", "\"a = b\"", "\"2\""))},
         {"a segment with a leading space rejects the reply where it stands",
-         "Protocol version = 2;MAC = 00-30-11; IP = 10.0.0.5",
-         Output(false, AllFields("\"N/A\"", "\"00-30-11\"", "\"N/A\"", "\"2\""))},
+         "Protocol version = 2;MAC = 02-00-5E; IP = 10.0.0.5",
+         Output(false, AllFields("\"N/A\"", "\"02-00-5E\"", "\"N/A\"", "\"2\""))},
         {"text without the marker is not a reply and fills nothing", "Module Scan.",
          Output(false, "{}")},
         {"empty input", "", Output(false, "{}")},

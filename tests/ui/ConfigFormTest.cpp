@@ -99,7 +99,7 @@ TEST(ConfigFormTest, FillsTheControlsInTheFormsOrder) {
     FakeControls controls;
     ConfigForm(controls, card).Fill();
     EXPECT_EQ(controls.log,
-              (std::vector<std::string>{"mac 00-30-11-0A-3F-C2", "set IP 192.168.0.50",
+              (std::vector<std::string>{"mac 02-00-00-0A-3F-C2", "set IP 192.168.0.50",
                                         "set SN 255.255.255.0", "set GW 192.168.0.1", "dhcp off",
                                         "set host name press-line-3", "set DNS1 192.168.0.1",
                                         "set DNS2 N/A"}));

@@ -24,11 +24,11 @@ inline std::u16string CardReply(int number, std::u16string_view ip = u"192.0.2.1
 // new password from before.
 inline Anybus DialogCard() {
     Anybus card;
-    card.reply = u"Protocol version = 1.1;MAC = 00-30-11-0A-3F-C2";
+    card.reply = u"Protocol version = 1.1;MAC = 02-00-00-0A-3F-C2";
     card.protocol_version = u"1.1";
     card.fb_type = u"PROFINET IO";
     card.module_version = u"2.04";
-    card.mac = u"00-30-11-0A-3F-C2";
+    card.mac = u"02-00-00-0A-3F-C2";
     card.ip = u"192.168.0.50";
     card.old_ip = u"192.168.0.7";
     card.sn = u"255.255.255.0";
