@@ -1,5 +1,6 @@
 #include "UnsendableSetting.h"
 
+#include "CodePoint.h"
 #include "SendableText.h"
 
 #include <string>
@@ -13,7 +14,7 @@ struct Field {
     std::optional<std::u16string_view> value;
 };
 
-std::u16string CodePoint(char32_t character) {
+std::u16string CodeOf(char32_t character) {
     constexpr std::u16string_view DIGITS = u"0123456789ABCDEF";
     std::u16string hex;
     for (; character != 0 || hex.size() < 4; character >>= 4)
@@ -21,19 +22,14 @@ std::u16string CodePoint(char32_t character) {
     return u"U+" + hex;
 }
 
-// A control character or a lone surrogate has no glyph: its code alone names it.
-std::u16string Shown(const UnsendableCharacter& found) {
+// The character as it was typed and its code; a control character or a lone surrogate has no
+// glyph, so its code alone names it.
+std::u16string Shown(std::u16string_view value, const UnsendableCharacter& found) {
     const char32_t c = found.character;
-    if (found.kind == Unsendable::Control || (c >= 0xD800 && c <= 0xDFFF))
-        return CodePoint(c);
-    std::u16string glyph;
-    if (c > 0xFFFF) {
-        glyph += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-        glyph += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-        glyph += static_cast<char16_t>(c);
-    }
-    return u"\"" + glyph + u"\" (" + CodePoint(c) + u")";
+    if (found.kind == Unsendable::Control || IsSurrogate(c))
+        return CodeOf(c);
+    const std::u16string_view glyph = value.substr(found.position - 1, found.units);
+    return u"\"" + std::u16string(glyph) + u"\" (" + CodeOf(c) + u")";
 }
 
 std::u16string_view What(Unsendable kind) {
@@ -55,7 +51,7 @@ std::u16string Refusal(const Field& field, const UnsendableCharacter& found) {
     text += field.name;
     // "semicolon" already names the character.
     if (!field.secret && found.kind != Unsendable::FieldSeparator)
-        text += u", " + Shown(found) + u",";
+        text += u", " + Shown(*field.value, found) + u",";
     text += u" is ";
     text += What(found.kind);
     text += u".\n\nNothing has been sent.";

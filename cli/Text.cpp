@@ -1,22 +1,12 @@
 #include "Text.h"
 
+#include "CodePoint.h"
 #include "DisplayText.h"
 
 #include <cstdint>
 #include <span>
 
 namespace norvane::cli {
-namespace {
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
 
 std::string EscapeBytesForDisplay(std::string_view bytes) {
     return EscapeForDisplay(
@@ -44,16 +34,10 @@ void AppendUtf8(std::string& out, char32_t point) {
 std::string ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(out, 0xFFFD);
-        } else {
-            AppendUtf8(out, unit);
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint character = CodePointAt(text, i);
+        AppendUtf8(out, IsSurrogate(character.value) ? 0xFFFD : character.value);
+        i += character.units;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "SendableText.h"
 
+#include "CodePoint.h"
+
 namespace norvane {
 namespace {
 
@@ -25,14 +27,6 @@ std::string_view Reason(Unsendable kind) {
     return "contains a control character";
 }
 
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 } // namespace
 
 std::optional<UnsendableCharacter> FindUnsendable(std::u16string_view value) {
@@ -41,10 +35,8 @@ std::optional<UnsendableCharacter> FindUnsendable(std::u16string_view value) {
         if (!kind)
             continue;
         // Every unit before this one is ASCII, so the place counts characters too.
-        char32_t character = value[i];
-        if (IsHighSurrogate(value[i]) && i + 1 < value.size() && IsLowSurrogate(value[i + 1]))
-            character = 0x10000 + ((character - 0xD800) << 10) + (value[i + 1] - 0xDC00);
-        return UnsendableCharacter{*kind, i + 1, character};
+        const CodePoint character = CodePointAt(value, i);
+        return UnsendableCharacter{*kind, i + 1, character.value, character.units};
     }
     return std::nullopt;
 }

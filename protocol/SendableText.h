@@ -23,6 +23,8 @@ struct UnsendableCharacter {
     std::size_t position;
     // A surrogate pair as the one character it stands for; a lone surrogate as itself.
     char32_t character;
+    // The UTF-16 units it takes in the value: 2 for a surrogate pair, else 1.
+    std::size_t units;
 };
 
 // The first character of the value that cannot go into the configure command as it stands,
