@@ -85,7 +85,7 @@ keys Tab
 type_text press-7
 click config 'control Button "Set"'
 COMMAND="Configure: $A;Password: ***;IP = 192.0.2.77;SN = 255.255.255.0;GW = 0.0.0.0;DHCP = OFF;HN = press-7;DNS1 = 0.0.0.0;DNS2 = 0.0.0.0;"
-wait_for_line "$WORK/a.log" '^configure '
+wait_for_line "$WORK/a.log" "^configure mac=$A "
 # The log masks the password, here empty.
 expect_count "$WORK/a.log" "^recv from=$NETLAB_PC_ADDR1:[0-9]+ to=255\.255\.255\.255:3250 len=$((${#COMMAND} - 3)) data=\"$(sed 's/[.[\*^$]/\\&/g' <<<"$COMMAND")\"$" 1
 expect_line "$WORK/a.log" "configure mac=$A outcome=applied"
@@ -127,12 +127,13 @@ expect_control refusal 'Character 3 of the host name is a semicolon, which would
 click refusal 'control Button "OK"'
 gone "Cannot Send Setting"
 dump "Configure IP Address" config
-# A click into the field gives the dialog the keyboard again.
+# The window manager may not give the dialog the keyboard back when the box closes.
+focus "Configure IP Address"
 click_nth config '^control Edit ' 1
 keys End shift+Home
 type_text hive
 click config 'control Button "Set"'
-wait_for_line "$WORK/b.log" '^configure '
+wait_for_line "$WORK/b.log" "^configure mac=$B "
 expect_line "$WORK/b.log" "configure mac=$B outcome=applied"
 expect_count "$WORK/b.log" "^recv from=$NETLAB_PC_ADDR2:[0-9]+ .* data=\"Configure: $B;Password: \*\*\*;IP = $NETLAB_CARD2_IP;.*;HN = hive;" 1
 expect_count "$WORK/b.log" "^configure mac=$B " 1

@@ -82,23 +82,23 @@ wait_for_file() {
 }
 
 # focus TITLE: makes sure the window of that title has the keyboard (X's input focus). A
-# window manager may leave it where it was when a dialog appears; a user then clicks the
-# dialog's title bar, and so does this. On a busy machine the window manager may keep the focus
-# itself after such a click (IceTopWin); a user then picks the window in the task bar, which
-# asks the window manager to activate it, and so does this every other time.
+# window manager may leave it where it was when a window appears or closes; a user then clicks
+# the window's title bar, and so does this. On a busy machine the window manager may keep the
+# focus itself after such a click (IceTopWin); a user then picks the window in the task bar,
+# which asks the window manager to activate it. Should neither take, the keyboard is given to
+# the window directly, as the window manager itself would. Each way gets a second to work.
 focus() {
-    local tries id
-    for ((tries = 0; tries < 200; tries++)); do
+    local tries
+    for ((tries = 0; tries < 300; tries++)); do
         [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == "$1" ]] && return 0
-        if ((tries % 80 == 20)); then
-            title_bar "$1" 2
-        elif ((tries % 80 == 60)); then
-            id=$(xdotool search --name "^$1\$" | head -1)
-            [[ -z $id ]] || xdotool windowactivate "$id" 2>/dev/null || true
-        fi
+        case $((tries % 60)) in
+        10) title_bar "$1" 2 ;;
+        30) xdotool search --name "^$1\$" windowactivate >/dev/null 2>&1 || true ;;
+        50) xdotool search --name "^$1\$" windowfocus >/dev/null 2>&1 || true ;;
+        esac
         sleep 0.05
     done
-    fail "\"$1\" did not get the keyboard within 10 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
+    fail "\"$1\" did not get the keyboard within 15 s: $(xdotool getwindowfocus getwindowname 2>&1) has it"
 }
 
 # title_bar TITLE SPOT: clicks the window manager's title bar of the window, in its middle
@@ -125,11 +125,14 @@ close_box() {
     title_bar "$1" 1
 }
 
-# type_address NAME N ADDRESS: types ADDRESS into the Nth address entry of the dump, field by
+# type_address NAME N ADDRESS: types ADDRESS into the Nth address entry of the window, field by
 # field as a user does: a click into the field, Home and Delete to empty it (a full field
-# takes no further digit), then the number.
+# takes no further digit), then the number. The entry is found where the window is now (the
+# window manager may still have been placing it at the last dump), and must show ADDRESS within
+# 5 s.
 type_address() {
-    local line x y width part field=0
+    local line x y width part field=0 tries
+    dump "$(cat "$WORK/$1.title")" "$1"
     line=$(grep -E '^control SysIPAddress32 ' "$WORK/$1.dump" | sed -n "$2p")
     [[ -n $line ]] || fail "$1.dump has no address entry $2"
     read -r x y width < <(sed -E 's/.* at (-?[0-9]+) (-?[0-9]+) size ([0-9]+) .*/\1 \2 \3/' <<<"$line")
@@ -140,6 +143,13 @@ type_address() {
         type_text "$part"
         ((++field))
     done
+    for ((tries = 0; tries < 25; tries++)); do
+        dump "$(cat "$WORK/$1.title")" "$1"
+        grep -E '^control SysIPAddress32 ' "$WORK/$1.dump" | sed -n "$2p" | grep -Fq " \"$3\" " &&
+            return 0
+        sleep 0.2
+    done
+    fail "address entry $2 does not show $3 after typing it"$'\n'"$(cat "$WORK/$1.dump")"
 }
 
 # keys KEY...: key presses, as xdotool names them, to the window that has the focus.
