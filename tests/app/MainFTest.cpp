@@ -31,6 +31,7 @@
 namespace norvane {
 namespace {
 
+using testing::ConfigureSenders;
 using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
@@ -630,11 +631,7 @@ TEST_F(MainFTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
         log.clear();
         window->edit_B->click();
 
-        std::vector<std::string> sources;
-        for (auto line = log.begin(); line != log.end(); ++line)
-            if (line->starts_with("broadcast Configure: "))
-                sources.push_back(std::prev(line)->substr(std::string("bind ").size()));
-        EXPECT_EQ(sources, c.sources);
+        EXPECT_EQ(ConfigureSenders(log), c.sources);
         EXPECT_TRUE(Idle());
     }
 }

@@ -147,4 +147,17 @@ struct FakeNetwork {
     }
 };
 
+// The local address that each configure command in the log was broadcast from, in order.
+inline std::vector<std::string> ConfigureSenders(const Log& log) {
+    std::vector<std::string> senders;
+    std::string bound;
+    for (const std::string& line : log) {
+        if (line.starts_with("bind "))
+            bound = line.substr(std::strlen("bind "));
+        else if (line.starts_with("broadcast Configure: "))
+            senders.push_back(bound);
+    }
+    return senders;
+}
+
 } // namespace norvane::testing

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 namespace norvane {
 namespace {
 
+using testing::ConfigureSenders;
 using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
@@ -280,11 +280,7 @@ TEST_F(MainWindowLogicTest, APasswordGoesOnlyFromTheAddressTheCardWasHeardOn) {
         };
         log.clear();
         logic.StringGrid1DblClick();
-        std::vector<std::string> sources;
-        for (auto line = log.begin(); line != log.end(); ++line)
-            if (line->starts_with("broadcast Configure: "))
-                sources.push_back(std::prev(line)->substr(std::string("bind ").size()));
-        EXPECT_EQ(sources, row.sources);
+        EXPECT_EQ(ConfigureSenders(log), row.sources);
         EXPECT_TRUE(Idle());
     }
 }
