@@ -1,5 +1,6 @@
 // PromptWithoutEcho on POSIX systems: the controlling terminal (/dev/tty).
 
+#include "FileDescriptor.h"
 #include "NoEchoPrompt.h"
 #include "UsageError.h"
 
@@ -70,26 +71,10 @@ private:
     bool quiet_ = false;
 };
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::optional<std::string> PromptWithoutEcho(const std::string& prompt) {
-    const Descriptor terminal(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor terminal(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC));
     termios saved{};
     if (terminal.get() < 0 || ::tcgetattr(terminal.get(), &saved) != 0)
         return std::nullopt;

@@ -1,5 +1,6 @@
 // ReadPrivateFile on POSIX systems: the file's mode bits.
 
+#include "FileDescriptor.h"
 #include "PrivateFile.h"
 #include "UsageError.h"
 
@@ -11,25 +12,6 @@
 #include <unistd.h>
 
 namespace norvane::cli {
-namespace {
-
-// Closes the descriptor however the reading ends.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-} // namespace
 
 std::string ReadPrivateFile(const std::string& path, std::size_t max_bytes) {
     // Not blocking: a FIFO given as the file must not hang the program.
