@@ -173,6 +173,15 @@ until_dump() {
     fail "$2 never showed $3"$'\n'"$(cat "$WORK/$2.dump")"
 }
 
+# expect_tab_stops TITLE NAME: the controls Tab reaches in the window, in order, are the lines
+# on standard input ("stop CLASS at LEFT TOP", the top left corner in client pixels).
+expect_tab_stops() {
+    "$WINE" "$WINDOW_PROBE_EXE" tabs "$1" >"$WORK/$2.tabs" 2>"$WORK/$2.tabs.err" ||
+        fail "no window \"$1\": $(cat "$WORK/$2.tabs.err")"
+    diff - "$WORK/$2.tabs" >"$WORK/$2.tabs.diff" ||
+        fail "Tab's order in \"$1\" (< expected, > found):"$'\n'"$(cat "$WORK/$2.tabs.diff")"
+}
+
 # captions_fit NAME: no control of the dump has a caption wider or taller than itself.
 captions_fit() {
     ! grep -q ' fits 0$' "$WORK/$1.dump" ||
