@@ -2,6 +2,9 @@
 # Shared by the tests of norvane.exe, which run in the lab's pc namespace inside
 # scripts/winelab --gui: the program under Wine on a screen of the session's own, driven by real
 # input (xdotool) and read from outside (window_probe.exe) against simulated cards.
+# The cards outlive the whole test (300 s at the most), which a busy machine stretches well past
+# a minute.
+CARD_LIFETIME_MS=280000
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 : "${NORVANE_EXE:?}" "${WINDOW_PROBE_EXE:?}" "${DISPLAY:?run me through scripts/winelab --gui}"
 
