@@ -10,6 +10,8 @@ ConfigForm::ConfigForm(ConfigFormControls& controls, Anybus& record)
     : controls_(controls), record_(record) {}
 
 void ConfigForm::Fill() {
+    for (const AddressEntryDesign& address : ADDRESS_ENTRIES)
+        controls_.SetAddress(address.entry, std::u16string(FORM_ADDRESS));
     controls_.SetMacCaption(record_.mac);
     controls_.SetAddress(AddressEntry::IP, record_.ip);
     controls_.SetAddress(AddressEntry::SN, record_.sn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressEntries.h"
 #include "Anybus.h"
 
 #include <string>
@@ -9,9 +10,6 @@ namespace norvane {
 // The dialog's modal results.
 inline constexpr int RESULT_OK = 1;
 inline constexpr int RESULT_CANCEL = 2;
-
-// The five address entries of the configure dialog.
-enum class AddressEntry { IP, SN, GW, DNS1, DNS2 };
 
 // The configure dialog's controls, as its rules use them. An address reads and writes as the
 // address entry's dotted-decimal text: blank reads as the empty text, text that is not an
@@ -49,8 +47,9 @@ class ConfigForm {
 public:
     ConfigForm(ConfigFormControls& controls, Anybus& record);
 
-    // Fills the controls from the record. The password is never filled: the user types the
-    // card's current one, and a card that reports "OFF" has none to type.
+    // Fills the controls from the record, each address entry over FORM_ADDRESS. The password is
+    // never filled: the user types the card's current one, and a card that reports "OFF" has
+    // none to type.
     void Fill();
     // "Set": writes every value back, changed or not, and ends with RESULT_OK. A host name or
     // password that could not reach the card as typed is refused first, in its box: nothing is

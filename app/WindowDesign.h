@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 // The three windows as designed: pixels at 96 dots per inch, positions relative to the parent's
@@ -33,10 +34,21 @@ struct Control {
     int tab_order;
 };
 
+// A control that holds others (a group box), and the controls it holds.
+struct Container {
+    const Control* control;
+    std::span<const Control* const> controls;
+};
+
 // The frame that the outer size limits below were measured with: a sizeable window's at 96 dots
 // per inch, 8 pixels on each side and a 31-pixel top with the title bar. Where frames differ,
 // a window keeps the limits of its client area: the outer limits less this frame.
 inline constexpr Size SIZEABLE_FRAME = {16, 39};
+
+// An outer size limit as the limit of the client area: less SIZEABLE_FRAME.
+constexpr Size ClientLimit(Size outer) {
+    return {outer.width - SIZEABLE_FRAME.width, outer.height - SIZEABLE_FRAME.height};
+}
 
 // Tahoma at 8 points: a character height of 11 pixels at 96 dots per inch, in every window.
 inline constexpr std::u16string_view FONT_FACE = u"Tahoma";
@@ -57,6 +69,10 @@ inline constexpr Control Button1 = {u"Button1", {404, 184, 90, 25}, u"Help", 4};
 inline constexpr Control Close_B = {u"Close_B", {516, 184, 90, 25}, u"Exit", 2};
 // Docked to the bottom edge across the whole width; only its height is kept.
 inline constexpr Control ProgressBar1 = {u"ProgressBar1", {0, 219, 674, 14}, u"", 6};
+
+// The window's controls.
+inline constexpr const Control* CONTROLS[] = {&StringGrid1, &Scan_B,  &edit_B,      &view_B,
+                                              &Button1,     &Close_B, &ProgressBar1};
 } // namespace main_window
 
 namespace config_dialog {
@@ -98,6 +114,15 @@ inline constexpr Control change_password_CB = {
 // On GroupBox2.
 inline constexpr Control DHCP_ON_RB = {u"DHCP_ON_RB", {16, 28, 113, 17}, u"On", 0};
 inline constexpr Control DHCP_OFF_RB = {u"DHCP_OFF_RB", {16, 51, 113, 17}, u"Off", 1};
+
+// The controls on each parent.
+inline constexpr const Control* CONTROLS[] = {&Label9, &mac_Edit, &GroupBox1, &OK_B, &Cancel_B};
+inline constexpr const Control* ON_GROUPBOX1[] = {
+    &Label1, &IP_Edit,   &Label2, &SN_Edit,           &Label3,    &GW_Edit,
+    &Label4, &DNS1_Edit, &Label5, &DNS2_Edit,         &Label6,    &HN_Edit,
+    &Label7, &PSWD_Edit, &Label8, &new_password_Edit, &GroupBox2, &change_password_CB};
+inline constexpr const Control* ON_GROUPBOX2[] = {&DHCP_ON_RB, &DHCP_OFF_RB};
+inline constexpr Container CONTAINERS[] = {{&GroupBox1, ON_GROUPBOX1}, {&GroupBox2, ON_GROUPBOX2}};
 } // namespace config_dialog
 
 namespace help_window {

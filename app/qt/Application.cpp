@@ -1,8 +1,9 @@
 #include "Application.h"
 
+#include "ExceptionText.h"
+
 #include <QIcon>
 #include <QMessageBox>
-#include <stdexcept>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Norvane"));
@@ -22,12 +23,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::ShowException(std::exception_ptr error) {
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& known) {
-        message = QString::fromLocal8Bit(known.what());
-    } catch (...) {
-    }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                          QString::fromStdString(norvane::ExceptionText(error)));
 }

@@ -3,6 +3,7 @@
 #include "Designed.h"
 #include "IPAddressControl.h"
 #include "ProgramFont.h"
+#include "TabOrder.h"
 #include "WindowTexts.h"
 
 #include <QCheckBox>
@@ -38,15 +39,12 @@ QLabel* Label(QWidget* parent, const design::Control& design) {
     return label;
 }
 
-// The form's own values stand until the record's text replaces them, so a text with fewer
-// than four parts shows the rest of 1.2.3.4. An entry takes no font from its parent: it is
-// given the dialog's font, which fits its size, before the form's size is set.
+// An entry takes no font from its parent: it is given the dialog's font, which fits its size,
+// before the form's size is set.
 TIPAddressControl* AddAddressEntry(QWidget* parent, const design::Control& design) {
     auto* entry = new TIPAddressControl(parent);
     entry->setFont(ProgramFont());
-    Place(entry, design);
-    entry->setIPAddress(QStringLiteral("1.2.3.4"));
-    return entry;
+    return Place(entry, design);
 }
 
 QLineEdit* Edit(QWidget* parent, const design::Control& design, bool masked) {
@@ -101,16 +99,11 @@ TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
     mac_Edit->setFont(bold);
 
     GroupBox1 = Captioned<QGroupBox>(this, dialog::GroupBox1);
-    Label1 = Label(GroupBox1, dialog::Label1);
-    IP_Edit = AddAddressEntry(GroupBox1, dialog::IP_Edit);
-    Label2 = Label(GroupBox1, dialog::Label2);
-    SN_Edit = AddAddressEntry(GroupBox1, dialog::SN_Edit);
-    Label3 = Label(GroupBox1, dialog::Label3);
-    GW_Edit = AddAddressEntry(GroupBox1, dialog::GW_Edit);
-    Label4 = Label(GroupBox1, dialog::Label4);
-    DNS1_Edit = AddAddressEntry(GroupBox1, dialog::DNS1_Edit);
-    Label5 = Label(GroupBox1, dialog::Label5);
-    DNS2_Edit = AddAddressEntry(GroupBox1, dialog::DNS2_Edit);
+    for (const AddressEntryDesign& address : ADDRESS_ENTRIES) {
+        const AddressRow row = Row(address.entry);
+        row.label = Label(GroupBox1, address.label);
+        row.entry = AddAddressEntry(GroupBox1, address.control);
+    }
     Label6 = Label(GroupBox1, dialog::Label6);
     HN_Edit = Edit(GroupBox1, dialog::HN_Edit, false);
     Label7 = Label(GroupBox1, dialog::Label7);
@@ -127,11 +120,7 @@ TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
     OK_B = Button(this, dialog::OK_B);
     Cancel_B = Button(this, dialog::Cancel_B);
 
-    QWidget* const tab_order[] = {
-        OK_B,      SN_Edit,           GW_Edit,    DNS1_Edit,   DNS2_Edit,          IP_Edit, HN_Edit,
-        PSWD_Edit, new_password_Edit, DHCP_ON_RB, DHCP_OFF_RB, change_password_CB, Cancel_B};
-    for (std::size_t i = 1; i < std::size(tab_order); ++i)
-        setTabOrder(tab_order[i - 1], tab_order[i]);
+    qt::SetTabOrder(*this, design::TabStops(dialog::CONTROLS, dialog::CONTAINERS));
 
     // Group box captions sit on the frame line, which leaves room for the first row of
     // controls placed 20 pixels below a box's top; masks show "*". Set only once the controls
@@ -162,20 +151,20 @@ void TConfigF::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-TIPAddressControl* TConfigF::Entry(AddressEntry entry) const {
+TConfigF::AddressRow TConfigF::Row(AddressEntry entry) {
     switch (entry) {
     case AddressEntry::IP:
-        return IP_Edit;
+        return {Label1, IP_Edit};
     case AddressEntry::SN:
-        return SN_Edit;
+        return {Label2, SN_Edit};
     case AddressEntry::GW:
-        return GW_Edit;
+        return {Label3, GW_Edit};
     case AddressEntry::DNS1:
-        return DNS1_Edit;
+        return {Label4, DNS1_Edit};
     case AddressEntry::DNS2:
         break;
     }
-    return DNS2_Edit;
+    return {Label5, DNS2_Edit};
 }
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {
@@ -184,11 +173,11 @@ void TConfigF::SetMacCaption(const std::u16string& mac) {
 }
 
 void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {
-    Entry(entry)->setIPAddress(QString::fromStdU16String(text));
+    Row(entry).entry->setIPAddress(QString::fromStdU16String(text));
 }
 
 std::u16string TConfigF::Address(AddressEntry entry) {
-    return Entry(entry)->IPAddress().toStdU16String();
+    return Row(entry).entry->IPAddress().toStdU16String();
 }
 
 void TConfigF::SetDhcpOn(bool on) {

@@ -71,7 +71,12 @@ private:
     void ShowUnsendable(const std::u16string& text) override;
     void EndDialog(int result) override;
 
-    TIPAddressControl* Entry(norvane::AddressEntry entry) const;
+    // The members of an address entry and its label, which ADDRESS_ENTRIES makes.
+    struct AddressRow {
+        QLabel*& label;
+        TIPAddressControl*& entry;
+    };
+    AddressRow Row(norvane::AddressEntry entry);
 
     norvane::ConfigForm form_;
 };

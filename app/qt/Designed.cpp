@@ -13,4 +13,14 @@ void SetFormLook(QWidget& form) {
     form.setPalette(colours);
 }
 
+void SetTabOrder(QWidget& form, std::span<const design::Control* const> stops) {
+    QWidget* previous = nullptr;
+    for (const design::Control* stop : stops) {
+        QWidget* const control = form.findChild<QWidget*>(Text(stop->name));
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 } // namespace norvane::qt

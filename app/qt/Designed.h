@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <span>
 #include <string_view>
 
 // The Qt windows built from the shared design: Qt works in pixels at 96 dots per inch and scales
@@ -24,15 +25,18 @@ template <typename Widget> Widget* Place(Widget* widget, const design::Control& 
     return widget;
 }
 
-// A designed outer size limit as the limit of the client area, which is what Qt limits: less
-// the frame the limits were measured with, so the client area is the designed one whatever
-// frame the window manager draws.
+// A designed outer size limit as the limit of the client area, which is what Qt limits, so the
+// client area is the designed one whatever frame the window manager draws.
 inline QSize ClientLimit(design::Size outer) {
-    return {outer.width - design::SIZEABLE_FRAME.width,
-            outer.height - design::SIZEABLE_FRAME.height};
+    const design::Size client = design::ClientLimit(outer);
+    return {client.width, client.height};
 }
 
 // The look every window shares: Tahoma at 8 points on the button face.
 void SetFormLook(QWidget& form);
+
+// Tab moves through the form's controls in this order (design::TabStops); each is found by its
+// designed name.
+void SetTabOrder(QWidget& form, std::span<const design::Control* const> stops);
 
 } // namespace norvane::qt

@@ -7,6 +7,7 @@
 #include "Help_Form.h"
 #include "ProgressAnimation.h"
 #include "StringGrid.h"
+#include "TabOrder.h"
 #include "WindowTexts.h"
 
 #include <QCloseEvent>
@@ -51,11 +52,6 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     Button1 = AddButton(main::Button1, &MainWindowLogic::Contents1Click);
     Close_B = Place(new QPushButton(Text(main::Close_B.caption), this), main::Close_B);
     connect(Close_B, &QPushButton::clicked, this, &QWidget::close);
-    setTabOrder(Scan_B, StringGrid1);
-    setTabOrder(StringGrid1, Close_B);
-    setTabOrder(Close_B, view_B);
-    setTabOrder(view_B, Button1);
-    setTabOrder(Button1, edit_B);
 
     ProgressBar1 = Place(new QProgressBar(this), main::ProgressBar1);
     ProgressBar1->setRange(PROGRESS_MIN, PROGRESS_MAX);
@@ -67,6 +63,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     dock->setContentsMargins(0, 0, 0, 0);
     dock->addStretch();
     dock->addWidget(ProgressBar1);
+    qt::SetTabOrder(*this, design::TabStops(main::CONTROLS));
 
     status_Timer = new QTimer(this);
     status_Timer->setObjectName(QStringLiteral("status_Timer"));

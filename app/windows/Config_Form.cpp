@@ -1,9 +1,12 @@
 #include "Config_Form.h"
 
+#include "TabOrder.h"
 #include "Text.h"
 #include "WindowTexts.h"
+#include "ZOrder.h"
 
 #include <commctrl.h>
+#include <vector>
 
 using namespace norvane;
 using namespace norvane::windows;
@@ -14,12 +17,9 @@ enum ControlId {
     MAC = 200,
     SET,
     CANCEL,
-    IP,
-    SN,
-    GW,
-    DNS1,
-    DNS2,
-    HOST_NAME,
+    // One for each address entry, in the order of ADDRESS_ENTRIES.
+    ADDRESS,
+    HOST_NAME = ADDRESS + static_cast<int>(ADDRESS_ENTRIES.size()),
     PASSWORD,
     NEW_PASSWORD,
     DHCP_ON,
@@ -57,7 +57,6 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
         return On(dialog::GroupBox1, On(dialog::GroupBox2, design.place));
     };
 
-    // Created in the tab order, the labels and group boxes among them taking no focus.
     label(dialog::Label9, dialog::Label9.place);
     mac_Edit.Attach(label(dialog::mac_Edit, dialog::mac_Edit.place));
     OK_B.Attach(AddControl(WC_BUTTONW, dialog::OK_B.caption,
@@ -65,15 +64,13 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
                            dialog::OK_B.place, SET));
     AddControl(WC_BUTTONW, dialog::GroupBox1.caption, WS_VISIBLE | BS_GROUPBOX, 0,
                dialog::GroupBox1.place, GROUP);
-    for (const design::Control* text :
-         {&dialog::Label1, &dialog::Label2, &dialog::Label3, &dialog::Label4, &dialog::Label5,
-          &dialog::Label6, &dialog::Label7, &dialog::Label8})
+    for (const AddressEntryDesign& address : ADDRESS_ENTRIES) {
+        label(address.label, on_group(address.label));
+        entries_[AddressEntryIndex(address.entry)] = AddAddressEntry(
+            address.control, ADDRESS + static_cast<int>(AddressEntryIndex(address.entry)));
+    }
+    for (const design::Control* text : {&dialog::Label6, &dialog::Label7, &dialog::Label8})
         label(*text, on_group(*text));
-    SN_Edit = AddAddressEntry(dialog::SN_Edit, SN);
-    GW_Edit = AddAddressEntry(dialog::GW_Edit, GW);
-    DNS1_Edit = AddAddressEntry(dialog::DNS1_Edit, DNS1);
-    DNS2_Edit = AddAddressEntry(dialog::DNS2_Edit, DNS2);
-    IP_Edit = AddAddressEntry(dialog::IP_Edit, IP);
     HN_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE, WS_EX_CLIENTEDGE,
                               on_group(dialog::HN_Edit), HOST_NAME));
     PSWD_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE | ES_PASSWORD, WS_EX_CLIENTEDGE,
@@ -98,13 +95,8 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     Cancel_B.Attach(AddControl(WC_BUTTONW, dialog::Cancel_B.caption,
                                WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                                dialog::Cancel_B.place, CANCEL));
+    PlaceInTabOrder();
     OnDpiChanged();
-
-    // The form's own values stand until the record's text replaces them, so a text with fewer
-    // than four parts shows the rest of 1.2.3.4.
-    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
-                             AddressEntry::DNS1, AddressEntry::DNS2})
-        Entry(entry).setIPAddress(u"1.2.3.4");
     form_.Fill();
 }
 
@@ -123,6 +115,23 @@ std::unique_ptr<TIPAddressControl> TConfigF::AddAddressEntry(const design::Contr
     return entry;
 }
 
+void TConfigF::PlaceInTabOrder() {
+    namespace dialog = design::config_dialog;
+    std::vector<MadeControl> made = {
+        {&dialog::OK_B, OK_B.Handle()},
+        {&dialog::HN_Edit, HN_Edit.Handle()},
+        {&dialog::PSWD_Edit, PSWD_Edit.Handle()},
+        {&dialog::new_password_Edit, new_password_Edit.Handle()},
+        {&dialog::DHCP_ON_RB, DHCP_ON_RB.Handle()},
+        {&dialog::DHCP_OFF_RB, DHCP_OFF_RB.Handle()},
+        {&dialog::change_password_CB, change_password_CB.Handle()},
+        {&dialog::Cancel_B, Cancel_B.Handle()},
+    };
+    for (const AddressEntryDesign& address : ADDRESS_ENTRIES)
+        made.emplace_back(&address.control, Entry(address.entry).Handle());
+    PutInZOrder(design::TabStops(dialog::CONTROLS, dialog::CONTAINERS), made);
+}
+
 void TConfigF::OnDpiChanged() {
     const HFONT old = bold_;
     bold_ = CreateProgramFont(Dpi(), true);
@@ -133,9 +142,8 @@ void TConfigF::OnDpiChanged() {
 }
 
 void TConfigF::OnCommand(int id, int code, HWND from) {
-    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
-                             AddressEntry::DNS1, AddressEntry::DNS2}) {
-        if (Entry(entry).HandleCommand(from, code))
+    for (const auto& entry : entries_) {
+        if (entry->HandleCommand(from, code))
             return;
     }
     if (code != BN_CLICKED)
@@ -148,29 +156,20 @@ void TConfigF::OnCommand(int id, int code, HWND from) {
         form_.change_password_CBClick();
 }
 
+void TConfigF::OnClose() {
+    form_.Cancel_BClick();
+}
+
 LRESULT TConfigF::OnNotify(const NMHDR* header) {
-    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
-                             AddressEntry::DNS1, AddressEntry::DNS2}) {
-        if (Entry(entry).HandleNotify(header))
+    for (const auto& entry : entries_) {
+        if (entry->HandleNotify(header))
             break;
     }
     return 0;
 }
 
-TIPAddressControl& TConfigF::Entry(AddressEntry entry) {
-    switch (entry) {
-    case AddressEntry::IP:
-        return *IP_Edit;
-    case AddressEntry::SN:
-        return *SN_Edit;
-    case AddressEntry::GW:
-        return *GW_Edit;
-    case AddressEntry::DNS1:
-        return *DNS1_Edit;
-    case AddressEntry::DNS2:
-        break;
-    }
-    return *DNS2_Edit;
+TIPAddressControl& TConfigF::Entry(AddressEntry entry) const {
+    return *entries_[AddressEntryIndex(entry)];
 }
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {

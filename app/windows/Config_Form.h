@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "IPAddressControl.h"
 
+#include <array>
 #include <memory>
 
 // Edits the network settings of one card over the shared form rules: built on the record it
@@ -20,6 +21,8 @@ public:
 private:
     void OnCommand(int id, int code, HWND from) override;
     LRESULT OnNotify(const NMHDR* header) override;
+    // The close box and the system menu are "Cancel".
+    void OnClose() override;
     void OnDpiChanged() override;
 
     void SetMacCaption(const std::u16string& mac) override;
@@ -37,17 +40,16 @@ private:
     void ShowUnsendable(const std::u16string& text) override;
     void EndDialog(int result) override;
 
-    TIPAddressControl& Entry(norvane::AddressEntry entry);
+    TIPAddressControl& Entry(norvane::AddressEntry entry) const;
     std::unique_ptr<TIPAddressControl> AddAddressEntry(const norvane::design::Control& design,
                                                        int id);
+    // Tab goes through the controls in the design's order.
+    void PlaceInTabOrder();
 
     norvane::windows::Window mac_Edit;
     norvane::windows::Button OK_B;
-    std::unique_ptr<TIPAddressControl> SN_Edit;
-    std::unique_ptr<TIPAddressControl> GW_Edit;
-    std::unique_ptr<TIPAddressControl> DNS1_Edit;
-    std::unique_ptr<TIPAddressControl> DNS2_Edit;
-    std::unique_ptr<TIPAddressControl> IP_Edit;
+    // IP_Edit, SN_Edit, GW_Edit, DNS1_Edit and DNS2_Edit, as in ADDRESS_ENTRIES.
+    std::array<std::unique_ptr<TIPAddressControl>, norvane::ADDRESS_ENTRIES.size()> entries_;
     norvane::windows::Edit HN_Edit;
     norvane::windows::Edit PSWD_Edit;
     norvane::windows::Edit new_password_Edit;

@@ -158,8 +158,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_GETMINMAXINFO: {
         // The designed limits of the client area, in this window's frame.
         const auto outer = [this](design::Size limit) {
-            const SIZE size = OuterSize({limit.width - design::SIZEABLE_FRAME.width,
-                                         limit.height - design::SIZEABLE_FRAME.height},
+            const SIZE size = OuterSize(design::ClientLimit(limit),
                                         static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)),
                                         WS_EX_CONTROLPARENT, dpi_);
             return POINT{size.cx, size.cy};

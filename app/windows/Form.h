@@ -61,7 +61,7 @@ protected:
     // After every size change, the controls' places kept.
     virtual void OnResize() {}
 
-    // Designed outer limits; held as the limits of the client area (see SIZEABLE_FRAME).
+    // Designed outer limits; held as the limits of the client area (design::ClientLimit).
     std::optional<design::Size> min_outer_;
     std::optional<design::Size> max_outer_;
 

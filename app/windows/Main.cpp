@@ -6,8 +6,10 @@
 #include "Help_Form.h"
 #include "MessageLoop.h"
 #include "ProgressAnimation.h"
+#include "TabOrder.h"
 #include "Text.h"
 #include "WindowTexts.h"
+#include "ZOrder.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -33,7 +35,6 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
     max_outer_ = main::MAX_OUTER;
     CreateForm(nullptr, MainCaption(), MAIN_STYLE, main::POSITION, main::CLIENT);
 
-    // Created in the tab order: Scan, grid, Exit, View, Help, Edit.
     Scan_B.Attach(AddControl(WC_BUTTONW, main::Scan_B.caption, WS_VISIBLE | BUTTON, 0,
                              main::Scan_B.place, SCAN));
     StringGrid1.Attach(AddControl(WC_LISTVIEWW, u"",
@@ -52,6 +53,16 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
                                    main::ProgressBar1.place, PROGRESS));
     ProgressBar1.SetRange(PROGRESS_MIN, PROGRESS_MAX);
     ProgressBar1.SetPosition(0);
+    const MadeControl made[] = {
+        {&main::StringGrid1, StringGrid1.Handle()},
+        {&main::Scan_B, Scan_B.Handle()},
+        {&main::edit_B, edit_B.Handle()},
+        {&main::view_B, view_B.Handle()},
+        {&main::Button1, Button1.Handle()},
+        {&main::Close_B, Close_B.Handle()},
+        {&main::ProgressBar1, ProgressBar1.Handle()},
+    };
+    PutInZOrder(design::TabStops(main::CONTROLS), made);
 
     StringGrid1.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)

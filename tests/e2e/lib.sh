@@ -12,12 +12,15 @@ fail() {
 }
 
 # start_card NAME NAMESPACE [norvane-cardsim option]...: starts a simulator logging to
-# $WORK/NAME.log and returns once its socket is bound.
+# $WORK/NAME.log and returns once its socket is bound. It ends itself after CARD_LIFETIME_MS,
+# should the script not get to stop it.
+CARD_LIFETIME_MS=${CARD_LIFETIME_MS:-80000}
 start_card() {
     local name=$1 namespace=$2 tries
     shift 2
     ip netns exec "$namespace" "$CARDSIM" --log "$WORK/$name.log" \
-        --ready-file "$WORK/$name.ready" --lifetime-ms 80000 "$@" 2>"$WORK/$name.err" &
+        --ready-file "$WORK/$name.ready" --lifetime-ms "$CARD_LIFETIME_MS" "$@" \
+        2>"$WORK/$name.err" &
     CARD_PIDS[$name]=$!
     for ((tries = 0; tries < 200; tries++)); do
         [[ -e $WORK/$name.ready ]] && return 0

@@ -2,6 +2,7 @@
 
 #include "WindowCards.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -94,16 +95,31 @@ public:
     int result = 0;
 };
 
-TEST(ConfigFormTest, FillsTheControlsInTheFormsOrder) {
+// The record's addresses go over the form's own, so that a text with fewer than four parts
+// leaves the rest of 1.2.3.4.
+TEST(ConfigFormTest, FillsTheControlsInTheFormsOrderOverTheFormsAddresses) {
     Anybus card = DialogCard();
     FakeControls controls;
     ConfigForm(controls, card).Fill();
     EXPECT_EQ(controls.log,
-              (std::vector<std::string>{"mac 02-00-00-0A-3F-C2", "set IP 192.168.0.50",
-                                        "set SN 255.255.255.0", "set GW 192.168.0.1", "dhcp off",
-                                        "set host name press-line-3", "set DNS1 192.168.0.1",
-                                        "set DNS2 N/A"}));
+              (std::vector<std::string>{
+                  "set IP 1.2.3.4", "set SN 1.2.3.4", "set GW 1.2.3.4", "set DNS1 1.2.3.4",
+                  "set DNS2 1.2.3.4", "mac 02-00-00-0A-3F-C2", "set IP 192.168.0.50",
+                  "set SN 255.255.255.0", "set GW 192.168.0.1", "dhcp off",
+                  "set host name press-line-3", "set DNS1 192.168.0.1", "set DNS2 N/A"}));
     EXPECT_EQ(card, DialogCard());
+}
+
+// Each row pairs an entry with its own control and with the label on its line.
+TEST(ConfigFormTest, AddressEntriesPairEachEntryWithItsControlAndLabel) {
+    for (std::size_t index = 0; index < ADDRESS_ENTRIES.size(); ++index) {
+        const AddressEntryDesign& address = ADDRESS_ENTRIES[index];
+        SCOPED_TRACE(Name(address.entry));
+        EXPECT_EQ(AddressEntryIndex(address.entry), index);
+        EXPECT_EQ(Narrow(std::u16string(address.control.name)), Name(address.entry) + "_Edit");
+        EXPECT_LE(std::abs(address.label.place.top - address.control.place.top), 3);
+        EXPECT_EQ(address.label.tab_order, -1);
+    }
 }
 
 TEST(ConfigFormTest, DhcpIsOnOnlyForExactlyOn) {

@@ -5,6 +5,9 @@
 //                               and prints it: its client size, DPI and place, each child
 //                               control (class, text, visible, enabled, screen rectangle,
 //                               whether its caption fits) and a list view's rows and selection
+//   window_probe tabs TITLE     waits for the window as dump does and prints the controls that
+//                               Tab reaches, in order from the first: class and place in the
+//                               client area
 //   window_probe gone TITLE     waits up to 20 s until no visible window has that title
 //   window_probe windows        the visible top-level windows, "title|class" a line
 //
@@ -259,6 +262,21 @@ void Dump(HWND window) {
     }
 }
 
+// The order the dialog keyboard interface moves the focus in: it asks the system for each next
+// stop, as Tab does.
+void DumpTabStops(HWND window) {
+    const HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
+    for (HWND stop = first; stop != nullptr;) {
+        RECT place{};
+        GetWindowRect(stop, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        std::printf("stop %s at %ld %ld\n", Utf8(ClassOf(stop)).c_str(), place.left, place.top);
+        stop = GetNextDlgTabItem(window, stop, FALSE);
+        if (stop == first)
+            break;
+    }
+}
+
 template <typename Ready> bool WaitFor(Ready ready) {
     const auto deadline = std::chrono::steady_clock::now() + WAIT;
     while (!ready()) {
@@ -281,17 +299,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_probe dump|gone TITLE, or window_probe windows\n");
+        std::fprintf(stderr, "usage: window_probe dump|tabs|gone TITLE, or window_probe windows\n");
         return 2;
     }
     const std::wstring title = Wide(argv[2]);
-    if (verb == "dump") {
+    if (verb == "dump" || verb == "tabs") {
         HWND window = nullptr;
         if (!WaitFor([&] { return (window = Find(title)) != nullptr; })) {
             std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
             return 1;
         }
-        Dump(window);
+        if (verb == "dump")
+            Dump(window);
+        else
+            DumpTabStops(window);
         return 0;
     }
     if (verb == "gone")

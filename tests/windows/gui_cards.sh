@@ -37,6 +37,15 @@ for button in Scan Edit View Help Exit; do
 done
 expect_control main 'control msctls_progress32 "" visible 0'
 expect_control main "client 674 233 "
+# Tab: Scan, the grid, Exit, View, Help, Edit.
+expect_tab_stops "$MAIN" main <<'EOF'
+stop Button at 68 184
+stop SysListView32 at 8 8
+stop Button at 516 184
+stop Button at 292 184
+stop Button at 404 184
+stop Button at 180 184
+EOF
 rows_apart=$(($(at main "row 2:" | cut -d' ' -f2) - $(at main "row 1:" | cut -d' ' -f2)))
 ((rows_apart == 20)) || fail "rows are $rows_apart pixels apart, not 20"
 captions_fit main
@@ -76,6 +85,20 @@ captions_fit config
 password_field=$(grep '^control Edit' "$WORK/config.dump" | sed -n 2p)
 [[ $password_field == *"enabled 0"* ]] || fail "the password field is enabled: $password_field"
 expect_control config 'control Button "Set" visible 1 enabled 1'
+# Tab: Set; the entries SN, GW, DNS1, DNS2, then IP; the host name (the password fields are
+# disabled); the checked DHCP button; Change Password; Cancel.
+expect_tab_stops "Configure IP Address" config <<'EOF'
+stop Button at 171 313
+stop SysIPAddress32 at 104 92
+stop SysIPAddress32 at 104 122
+stop SysIPAddress32 at 104 155
+stop SysIPAddress32 at 104 182
+stop SysIPAddress32 at 104 62
+stop Edit at 104 215
+stop Button at 370 113
+stop Button at 354 243
+stop Button at 269 313
+EOF
 
 # Set, after a new address and host name typed as a user types them: the card gets exactly the
 # command, from the one address on its segment; the other address's copy reaches the listener.
@@ -102,12 +125,18 @@ rescan = min(float(l[0]) for l in lines if "Module Scan" in l[3] and float(l[0])
 assert rescan - sent >= 1000, (sent, rescan)
 PY
 
-# Cancel sends nothing: the only command after it is that of the card with a password.
+# Cancel and the close box send nothing: the only command after them is that of the card with
+# a password.
 click main "row 2:" 2
 dump "Configure IP Address" config
 click config 'control Button "Cancel"'
 gone "Configure IP Address"
 dump "$MAIN" main
+click main "row 2:" 2
+dump "Configure IP Address" config
+close_box "Configure IP Address"
+gone "Configure IP Address"
+until_dump "$MAIN" main '^window .* enabled 1$'
 click main "row 2:"
 click main 'control Button "Edit"'
 dump "Configure IP Address" config
@@ -138,7 +167,7 @@ expect_line "$WORK/b.log" "configure mac=$B outcome=applied"
 expect_count "$WORK/b.log" "^recv from=$NETLAB_PC_ADDR2:[0-9]+ .* data=\"Configure: $B;Password: \*\*\*;IP = $NETLAB_CARD2_IP;.*;HN = hive;" 1
 expect_count "$WORK/b.log" "^configure mac=$B " 1
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
-# Neither Cancel nor the refused Set sent anything, and the command with the password went only
+# Neither Cancel, the close box nor the refused Set sent anything, and the command with the password went only
 # from the address the card was heard on: the listener on both segments heard it once, from there.
 (($(heard "b'Configure: ") == 3)) &&
     (($(heard "^[0-9.]+ $NETLAB_PC_ADDR2 [0-9]+ b'Configure: $B;Password: sesame;") == 1)) ||

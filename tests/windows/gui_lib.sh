@@ -2,6 +2,9 @@
 # Shared by the tests of norvane.exe, which run in the lab's pc namespace inside
 # scripts/winelab --gui: the program under Wine on a screen of the session's own, driven by real
 # input (xdotool) and read from outside (window_probe.exe) against simulated cards.
+# The cards outlive the whole test (300 s at the most), which a busy machine stretches well past
+# a minute.
+CARD_LIFETIME_MS=280000
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 : "${NORVANE_EXE:?}" "${WINDOW_PROBE_EXE:?}" "${DISPLAY:?run me through scripts/winelab --gui}"
 
@@ -171,6 +174,15 @@ until_dump() {
         sleep 0.2
     done
     fail "$2 never showed $3"$'\n'"$(cat "$WORK/$2.dump")"
+}
+
+# expect_tab_stops TITLE NAME: the controls Tab reaches in the window, in order, are the lines
+# on standard input ("stop CLASS at LEFT TOP", the top left corner in client pixels).
+expect_tab_stops() {
+    "$WINE" "$WINDOW_PROBE_EXE" tabs "$1" >"$WORK/$2.tabs" 2>"$WORK/$2.tabs.err" ||
+        fail "no window \"$1\": $(cat "$WORK/$2.tabs.err")"
+    diff - "$WORK/$2.tabs" >"$WORK/$2.tabs.diff" ||
+        fail "Tab's order in \"$1\" (< expected, > found):"$'\n'"$(cat "$WORK/$2.tabs.diff")"
 }
 
 # captions_fit NAME: no control of the dump has a caption wider or taller than itself.

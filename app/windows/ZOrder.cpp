@@ -1,0 +1,18 @@
+#include "ZOrder.h"
+
+#include <algorithm>
+
+namespace norvane::windows {
+
+void PutInZOrder(std::span<const design::Control* const> stops, std::span<const MadeControl> made) {
+    HWND previous = nullptr;
+    for (const design::Control* stop : stops) {
+        const HWND control = std::ranges::find(made, stop, &MadeControl::first)->second;
+        // The first stop stays where it is; each one after goes right behind the one before.
+        if (previous != nullptr)
+            SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+    }
+}
+
+} // namespace norvane::windows
