@@ -35,6 +35,9 @@ constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 // The masked fields show every character as this.
 constexpr wchar_t MASK = L'*';
 
+constexpr AddressEntry ENTRIES[] = {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
+                                    AddressEntry::DNS1, AddressEntry::DNS2};
+
 // A control placed on a group box is placed on the dialog, moved by the box's offset: a group
 // box of the system only draws a frame and a caption, its controls are the dialog's.
 design::Rect On(const design::Control& box, design::Rect place) {
@@ -98,12 +101,11 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     Cancel_B.Attach(AddControl(WC_BUTTONW, dialog::Cancel_B.caption,
                                WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                                dialog::Cancel_B.place, CANCEL));
-    OnDpiChanged();
+    SetBoldFont();
 
     // The form's own values stand until the record's text replaces them, so a text with fewer
     // than four parts shows the rest of 1.2.3.4.
-    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
-                             AddressEntry::DNS1, AddressEntry::DNS2})
+    for (const AddressEntry entry : ENTRIES)
         Entry(entry).setIPAddress(u"1.2.3.4");
     form_.Fill();
 }
@@ -113,17 +115,26 @@ TConfigF::~TConfigF() {
         DeleteObject(bold_);
 }
 
-std::unique_ptr<TIPAddressControl> TConfigF::AddAddressEntry(const design::Control& design,
-                                                             int id) {
+std::unique_ptr<NativeAddressEntry> TConfigF::AddAddressEntry(const design::Control& design,
+                                                              int id) {
     const design::Rect place = On(design::config_dialog::GroupBox1, design.place);
-    const RECT scaled = {S(place.left), S(place.top), S(place.left + place.width),
-                         S(place.top + place.height)};
-    auto entry = std::make_unique<TIPAddressControl>(Handle(), id, WS_VISIBLE | WS_TABSTOP, scaled);
+    auto entry =
+        std::make_unique<NativeAddressEntry>(Handle(), id, WS_VISIBLE | WS_TABSTOP, Scaled(place));
     Adopt(entry->Handle(), place);
     return entry;
 }
 
+// The system's entry lays its boxes out once, when it is made: at a new size it is made again.
 void TConfigF::OnDpiChanged() {
+    SetBoldFont();
+    for (const AddressEntry entry : ENTRIES) {
+        const HWND old = Entry(entry).Handle();
+        Entry(entry).Remake(PlaceOf(old));
+        Replace(old, Entry(entry).Handle());
+    }
+}
+
+void TConfigF::SetBoldFont() {
     const HFONT old = bold_;
     bold_ = CreateProgramFont(Dpi(), true);
     mac_Edit.SetFont(bold_);
@@ -133,8 +144,7 @@ void TConfigF::OnDpiChanged() {
 }
 
 void TConfigF::OnCommand(int id, int code, HWND from) {
-    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
-                             AddressEntry::DNS1, AddressEntry::DNS2}) {
+    for (const AddressEntry entry : ENTRIES) {
         if (Entry(entry).HandleCommand(from, code))
             return;
     }
@@ -149,15 +159,14 @@ void TConfigF::OnCommand(int id, int code, HWND from) {
 }
 
 LRESULT TConfigF::OnNotify(const NMHDR* header) {
-    for (const auto entry : {AddressEntry::IP, AddressEntry::SN, AddressEntry::GW,
-                             AddressEntry::DNS1, AddressEntry::DNS2}) {
+    for (const AddressEntry entry : ENTRIES) {
         if (Entry(entry).HandleNotify(header))
             break;
     }
     return 0;
 }
 
-TIPAddressControl& TConfigF::Entry(AddressEntry entry) {
+NativeAddressEntry& TConfigF::Entry(AddressEntry entry) {
     switch (entry) {
     case AddressEntry::IP:
         return *IP_Edit;

@@ -5,7 +5,7 @@
 #include "ConfigForm.h"
 #include "Edit.h"
 #include "Form.h"
-#include "IPAddressControl.h"
+#include "NativeAddressEntry.h"
 
 #include <memory>
 
@@ -21,6 +21,7 @@ private:
     void OnCommand(int id, int code, HWND from) override;
     LRESULT OnNotify(const NMHDR* header) override;
     void OnDpiChanged() override;
+    void SetBoldFont();
 
     void SetMacCaption(const std::u16string& mac) override;
     void SetAddress(norvane::AddressEntry entry, const std::u16string& text) override;
@@ -37,17 +38,17 @@ private:
     void ShowUnsendable(const std::u16string& text) override;
     void EndDialog(int result) override;
 
-    TIPAddressControl& Entry(norvane::AddressEntry entry);
-    std::unique_ptr<TIPAddressControl> AddAddressEntry(const norvane::design::Control& design,
-                                                       int id);
+    norvane::windows::NativeAddressEntry& Entry(norvane::AddressEntry entry);
+    std::unique_ptr<norvane::windows::NativeAddressEntry>
+    AddAddressEntry(const norvane::design::Control& design, int id);
 
     norvane::windows::Window mac_Edit;
     norvane::windows::Button OK_B;
-    std::unique_ptr<TIPAddressControl> SN_Edit;
-    std::unique_ptr<TIPAddressControl> GW_Edit;
-    std::unique_ptr<TIPAddressControl> DNS1_Edit;
-    std::unique_ptr<TIPAddressControl> DNS2_Edit;
-    std::unique_ptr<TIPAddressControl> IP_Edit;
+    std::unique_ptr<norvane::windows::NativeAddressEntry> SN_Edit;
+    std::unique_ptr<norvane::windows::NativeAddressEntry> GW_Edit;
+    std::unique_ptr<norvane::windows::NativeAddressEntry> DNS1_Edit;
+    std::unique_ptr<norvane::windows::NativeAddressEntry> DNS2_Edit;
+    std::unique_ptr<norvane::windows::NativeAddressEntry> IP_Edit;
     norvane::windows::Edit HN_Edit;
     norvane::windows::Edit PSWD_Edit;
     norvane::windows::Edit new_password_Edit;

@@ -19,12 +19,26 @@ namespace {
 // events run.
 constexpr int WANTED_RECEIVE_BUFFER = 4 * 1024 * 1024;
 
+std::string Utf8(const wchar_t* text) {
+    if (text == nullptr)
+        return {};
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string converted(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
+    converted.pop_back();
+    return converted;
+}
+
+// In the system's language, read as UTF-16: the ANSI code page cannot hold every language's
+// text, and the error box shows UTF-8.
 std::string SystemMessage(int code) {
-    char* text = nullptr;
-    const DWORD length = ::FormatMessageA(
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message(text != nullptr ? text : "", length);
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = length != 0 ? Utf8(text) : std::string();
     ::LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
                                 message.back() == ' ' || message.back() == '.'))
@@ -44,18 +58,6 @@ std::string SystemMessage(int code) {
 
 std::string Dotted(const in_addr& address) {
     return FormatDottedQuad(::ntohl(address.s_addr));
-}
-
-std::string Utf8(const wchar_t* text) {
-    if (text == nullptr)
-        return {};
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string converted(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
-    converted.pop_back();
-    return converted;
 }
 
 // Winsock counts its users: each owner starts it once and stops it once.
