@@ -2,6 +2,7 @@
 
 #include "Ipv4.h"
 #include "Network.h"
+#include "WindowsErrorText.h"
 #include "WireEncoding.h"
 
 #include <winsock2.h>
@@ -31,24 +32,9 @@ std::string Utf8(const wchar_t* text) {
     return converted;
 }
 
-// In the system's language, read as UTF-16: the ANSI code page cannot hold every language's
-// text, and the error box shows UTF-8.
-std::string SystemMessage(int code) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string message = length != 0 ? Utf8(text) : std::string();
-    ::LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                                message.back() == ' ' || message.back() == '.'))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(code) : message;
-}
-
 // The error code is taken first: building the message may change the thread's last error.
 [[noreturn]] void Fail(int code, const std::string& what) {
-    throw TransportError(what + ": " + SystemMessage(code));
+    throw TransportError(what + ": " + WindowsErrorText(code));
 }
 
 [[noreturn]] void Fail(const char* what) {
@@ -211,6 +197,20 @@ std::string Netmask(unsigned prefix_length) {
 }
 
 } // namespace
+
+// Read as UTF-16: the ANSI code page cannot hold every language's text.
+std::string WindowsErrorText(int code) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = length != 0 ? Utf8(text) : std::string();
+    ::LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(code) : message;
+}
 
 std::vector<InterfaceAddress> ReadInterfaceAddresses() {
     std::vector<InterfaceAddress> found;
