@@ -130,7 +130,6 @@ void Form::Replace(HWND old, HWND made) {
         if (placed.control == old)
             placed.control = made;
     }
-    SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
 HWND Form::AddLabel(std::u16string_view text, DWORD style, design::Rect place) {

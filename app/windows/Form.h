@@ -48,7 +48,7 @@ protected:
     // A child made elsewhere, placed and given the font like the form's own controls.
     void Adopt(HWND control, design::Rect place);
     // A control made again in place of `old`, which the form forgets: placed as `old` was from
-    // now on and given the form's font.
+    // now on.
     void Replace(HWND old, HWND made);
     // A control's designed place at the window's DPI, in the client area; empty for a control
     // that is not the form's.

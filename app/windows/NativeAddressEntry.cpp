@@ -27,7 +27,7 @@ void NativeAddressEntry::Remake(const RECT& place) {
     // Made while the old one is still the entry: the new boxes' notifications as their texts
     // are copied are no user's typing.
     const SysIPAddress made(
-        CreateEntry(GetParent(old.Handle()), GetDlgCtrlID(old.Handle()), style & ~WS_CHILD, place));
+        CreateEntry(GetParent(old.Handle()), GetDlgCtrlID(old.Handle()), style, place));
     SetWindowPos(made.Handle(), old.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     made.SetFont(reinterpret_cast<HFONT>(old.Send(WM_GETFONT)));
     const std::vector<HWND> from = old.Boxes();

@@ -26,7 +26,7 @@ public:
     HWND Handle() const { return entry_.Handle(); }
 
     // Makes the system control again at `place`, for a new size the old boxes would not follow:
-    // the same identifier, style, place in the tab order, boxes' texts, ranges and focus. The
+    // the same identifier, style, font, place in the tab order, boxes' texts, ranges and focus. The
     // old control is destroyed; Handle() is the new one.
     void Remake(const RECT& place);
 

@@ -93,7 +93,7 @@ gone "Configure IP Address"
 # The main window on a monitor of 144 dpi, against the screen's top edge: the dialog opens at
 # the main window's DPI, within the screen's work area.
 probe dpi "$MAIN" 96 144 || fail "no main window to change"
-xdotool search --name "^$MAIN\$" windowmove --sync 0 0 >/dev/null || true
+xdotool search --name "^$MAIN\$" windowmove --sync 0 0 >/dev/null
 dump "$MAIN" main.moved
 click main.moved "$B" 2
 dump "Configure IP Address" config.owner
@@ -103,6 +103,10 @@ grep -Fq "\"$B\"" "$WORK/config.owner.dump" || fail "the dialog is not on $B"
 scaled config.owner config.96
 read -r width top < <(sed -nE '1s/.* client ([0-9]+) .* at -?[0-9]+ (-?[0-9]+) .*/\1 \2/p' "$WORK/config.owner.dump")
 ((width >= 770 && width <= 772)) || fail "the dialog is not at its owner's 144 dpi: $(head -1 "$WORK/config.owner.dump")"
+read -r main_height main_top < <(sed -nE '1s/.* outer [0-9]+ ([0-9]+) at -?[0-9]+ (-?[0-9]+) .*/\1 \2/p' "$WORK/main.moved.dump")
+read -r height < <(sed -nE '1s/.* outer [0-9]+ ([0-9]+) .*/\1/p' "$WORK/config.owner.dump")
+((main_top + (main_height - height) / 2 < 0)) ||
+    fail "centred on the main window, the dialog would not stick out: $(head -1 "$WORK/main.moved.dump")"
 ((top >= 0)) || fail "the dialog is above the screen: $(head -1 "$WORK/config.owner.dump")"
 click config.owner 'control Button "Cancel"'
 gone "Configure IP Address"
