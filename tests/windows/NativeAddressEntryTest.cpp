@@ -207,4 +207,20 @@ TEST(NativeAddressEntryTest, RemadeEntryKeepsBoxesValuesFocusAndTabPlace) {
     }
 }
 
+// The system puts a typed number outside its box's range back into it when the box is left.
+TEST(NativeAddressEntryTest, RemadeEntryConfinesItsBoxesAsBefore) {
+    Host host;
+    ShowWindow(host.window(), SW_SHOW);
+    host.entry->setRangeField0({10, 20});
+    host.entry->Remake({10, 10, 382, 42});
+    const std::vector<HWND> boxes = SysIPAddress(host.entry->Handle()).Boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    SetFocus(boxes[0]);
+    SetWindowTextW(boxes[0], L"5");
+    SetFocus(boxes[1]);
+    wchar_t shown[8] = {};
+    GetWindowTextW(boxes[0], shown, 8);
+    EXPECT_STREQ(shown, L"10");
+}
+
 } // namespace
