@@ -2,8 +2,8 @@
 
 #include "PrivateFile.h"
 #include "UsageError.h"
+#include "transport/WindowsErrorText.h"
 
-#include <system_error>
 #include <windows.h>
 // These need windows.h first.
 #include <aclapi.h>
@@ -42,10 +42,6 @@ public:
 private:
     PSECURITY_DESCRIPTOR memory_ = nullptr;
 };
-
-std::string SystemMessage(DWORD code) {
-    return std::system_category().message(static_cast<int>(code));
-}
 
 // The owner itself, and the local system and administrators, who may read any file anyway.
 bool MayHoldPasswords(PSID sid, PSID owner) {
@@ -95,7 +91,8 @@ std::string ReadPrivateFile(const std::string& path, std::size_t max_bytes) {
                                         nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
                                         nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
-        throw UsageError("cannot open " + path + ": " + SystemMessage(::GetLastError()));
+        throw UsageError("cannot open " + path + ": " +
+                         WindowsErrorText(static_cast<int>(::GetLastError())));
     if (::GetFileType(file.get()) != FILE_TYPE_DISK)
         throw UsageError(path + " is not a regular file");
 
@@ -106,7 +103,8 @@ std::string ReadPrivateFile(const std::string& path, std::size_t max_bytes) {
                                            OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
                                            &owner, nullptr, &dacl, nullptr, descriptor.out());
     if (result != ERROR_SUCCESS)
-        throw UsageError("cannot check who may read " + path + ": " + SystemMessage(result));
+        throw UsageError("cannot check who may read " + path + ": " +
+                         WindowsErrorText(static_cast<int>(result)));
     if (!OnlyOwnerMayReveal(dacl, owner))
         throw UsageError(path +
                          " may be read or changed by others than its owner; make it private first "
@@ -115,7 +113,8 @@ std::string ReadPrivateFile(const std::string& path, std::size_t max_bytes) {
 
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size))
-        throw UsageError("cannot read " + path + ": " + SystemMessage(::GetLastError()));
+        throw UsageError("cannot read " + path + ": " +
+                         WindowsErrorText(static_cast<int>(::GetLastError())));
     if (static_cast<unsigned long long>(size.QuadPart) > max_bytes)
         throw UsageError(path + " is too large (more than " + std::to_string(max_bytes) +
                          " bytes)");
@@ -124,7 +123,8 @@ std::string ReadPrivateFile(const std::string& path, std::size_t max_bytes) {
     for (;;) {
         DWORD got = 0;
         if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
-            throw UsageError("cannot read " + path + ": " + SystemMessage(::GetLastError()));
+            throw UsageError("cannot read " + path + ": " +
+                             WindowsErrorText(static_cast<int>(::GetLastError())));
         if (got == 0)
             break;
         text.append(buffer, got);

@@ -96,7 +96,7 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
                                WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                                dialog::Cancel_B.place, CANCEL));
     PlaceInTabOrder();
-    OnDpiChanged();
+    SetBoldFont();
     form_.Fill();
 }
 
@@ -105,12 +105,11 @@ TConfigF::~TConfigF() {
         DeleteObject(bold_);
 }
 
-std::unique_ptr<TIPAddressControl> TConfigF::AddAddressEntry(const design::Control& design,
-                                                             int id) {
+std::unique_ptr<NativeAddressEntry> TConfigF::AddAddressEntry(const design::Control& design,
+                                                              int id) {
     const design::Rect place = On(design::config_dialog::GroupBox1, design.place);
-    const RECT scaled = {S(place.left), S(place.top), S(place.left + place.width),
-                         S(place.top + place.height)};
-    auto entry = std::make_unique<TIPAddressControl>(Handle(), id, WS_VISIBLE | WS_TABSTOP, scaled);
+    auto entry =
+        std::make_unique<NativeAddressEntry>(Handle(), id, WS_VISIBLE | WS_TABSTOP, Scaled(place));
     Adopt(entry->Handle(), place);
     return entry;
 }
@@ -132,7 +131,17 @@ void TConfigF::PlaceInTabOrder() {
     PutInZOrder(design::TabStops(dialog::CONTROLS, dialog::CONTAINERS), made);
 }
 
+// The system's entry lays its boxes out once, when it is made: at a new size it is made again.
 void TConfigF::OnDpiChanged() {
+    SetBoldFont();
+    for (const auto& entry : entries_) {
+        const HWND old = entry->Handle();
+        entry->Remake(PlaceOf(old));
+        Replace(old, entry->Handle());
+    }
+}
+
+void TConfigF::SetBoldFont() {
     const HFONT old = bold_;
     bold_ = CreateProgramFont(Dpi(), true);
     mac_Edit.SetFont(bold_);
@@ -168,7 +177,7 @@ LRESULT TConfigF::OnNotify(const NMHDR* header) {
     return 0;
 }
 
-TIPAddressControl& TConfigF::Entry(AddressEntry entry) const {
+NativeAddressEntry& TConfigF::Entry(AddressEntry entry) const {
     return *entries_[AddressEntryIndex(entry)];
 }
 

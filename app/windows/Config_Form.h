@@ -5,7 +5,7 @@
 #include "ConfigForm.h"
 #include "Edit.h"
 #include "Form.h"
-#include "IPAddressControl.h"
+#include "NativeAddressEntry.h"
 
 #include <array>
 #include <memory>
@@ -24,6 +24,7 @@ private:
     // The close box and the system menu are "Cancel".
     void OnClose() override;
     void OnDpiChanged() override;
+    void SetBoldFont();
 
     void SetMacCaption(const std::u16string& mac) override;
     void SetAddress(norvane::AddressEntry entry, const std::u16string& text) override;
@@ -40,16 +41,18 @@ private:
     void ShowUnsendable(const std::u16string& text) override;
     void EndDialog(int result) override;
 
-    TIPAddressControl& Entry(norvane::AddressEntry entry) const;
-    std::unique_ptr<TIPAddressControl> AddAddressEntry(const norvane::design::Control& design,
-                                                       int id);
+    norvane::windows::NativeAddressEntry& Entry(norvane::AddressEntry entry) const;
+    std::unique_ptr<norvane::windows::NativeAddressEntry>
+    AddAddressEntry(const norvane::design::Control& design, int id);
     // Tab goes through the controls in the design's order.
     void PlaceInTabOrder();
 
     norvane::windows::Window mac_Edit;
     norvane::windows::Button OK_B;
     // IP_Edit, SN_Edit, GW_Edit, DNS1_Edit and DNS2_Edit, as in ADDRESS_ENTRIES.
-    std::array<std::unique_ptr<TIPAddressControl>, norvane::ADDRESS_ENTRIES.size()> entries_;
+    std::array<std::unique_ptr<norvane::windows::NativeAddressEntry>,
+               norvane::ADDRESS_ENTRIES.size()>
+        entries_;
     norvane::windows::Edit HN_Edit;
     norvane::windows::Edit PSWD_Edit;
     norvane::windows::Edit new_password_Edit;

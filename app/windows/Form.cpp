@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 namespace norvane::windows {
 namespace {
@@ -48,25 +50,56 @@ void Form::CreateForm(HWND owner, std::u16string_view caption, DWORD style,
                     GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr)
         throw std::runtime_error("the window could not be created");
-    // The window exists now, on the monitor where the system put it: its DPI is known.
-    dpi_ = GetDpiForWindow(handle_);
+    // An owned window is drawn at its owner's scale and goes on its owner's monitor, which need
+    // not be the one where the system put the new window. Without an owner the window exists
+    // now, on the monitor where the system put it: its DPI is known.
+    dpi_ = owner != nullptr ? DrawnDpi(owner) : GetDpiForWindow(handle_);
     font_ = CreateProgramFont(dpi_);
     const SIZE outer = OuterSize(client, style, WS_EX_CONTROLPARENT, dpi_);
-    int left = 0;
-    int top = 0;
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    constexpr UINT FLAGS = SWP_NOZORDER | SWP_NOACTIVATE;
     if (position) {
-        left = S(position->left);
-        top = S(position->top);
-    } else if (owner != nullptr && !(style & WS_THICKFRAME)) {
+        SetWindowPos(handle_, nullptr, S(position->left), S(position->top), outer.cx, outer.cy,
+                     FLAGS);
+        return;
+    }
+    if (owner == nullptr) {
+        SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy, FLAGS | SWP_NOMOVE);
+        return;
+    }
+    const RECT work = WorkArea(owner);
+    POINT at{};
+    if (!(style & WS_THICKFRAME)) {
         RECT over{};
         GetWindowRect(owner, &over);
-        left = over.left + (over.right - over.left - outer.cx) / 2;
-        top = over.top + (over.bottom - over.top - outer.cy) / 2;
+        at = {over.left + (over.right - over.left - outer.cx) / 2,
+              over.top + (over.bottom - over.top - outer.cy) / 2};
     } else {
-        flags |= SWP_NOMOVE;
+        // Where the system put it, moved from that monitor onto the owner's.
+        RECT placed{};
+        GetWindowRect(handle_, &placed);
+        const RECT put_on = WorkArea(handle_);
+        at = {placed.left - put_on.left + work.left, placed.top - put_on.top + work.top};
     }
-    SetWindowPos(handle_, nullptr, left, top, outer.cx, outer.cy, flags);
+    at.x = std::max(work.left, std::min<LONG>(at.x, work.right - outer.cx));
+    at.y = std::max(work.top, std::min<LONG>(at.y, work.bottom - outer.cy));
+    SetWindowPos(handle_, nullptr, at.x, at.y, outer.cx, outer.cy, FLAGS);
+}
+
+UINT Form::DrawnDpi(HWND window) {
+    wchar_t name[std::size(FORM_CLASS)] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    if (std::wstring_view(name) == FORM_CLASS) {
+        if (const auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+            return form->dpi_;
+    }
+    return GetDpiForWindow(window);
+}
+
+RECT Form::WorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
 }
 
 HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWORD style,
@@ -78,6 +111,25 @@ HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWO
         throw std::runtime_error("a control could not be created");
     Adopt(control, place);
     return control;
+}
+
+RECT Form::Scaled(design::Rect place) const {
+    return {S(place.left), S(place.top), S(place.left + place.width), S(place.top + place.height)};
+}
+
+RECT Form::PlaceOf(HWND control) const {
+    for (const Placed& placed : controls_) {
+        if (placed.control == control)
+            return Scaled(placed.place);
+    }
+    return {};
+}
+
+void Form::Replace(HWND old, HWND made) {
+    for (Placed& placed : controls_) {
+        if (placed.control == old)
+            placed.control = made;
+    }
 }
 
 HWND Form::AddLabel(std::u16string_view text, DWORD style, design::Rect place) {
@@ -171,6 +223,9 @@ LRESULT Form::HandleMessage(UINT message, WPARAM w, LPARAM l) {
         return 0;
     }
     case WM_DPICHANGED: {
+        // Drawn at that DPI already: an owned window placed on its owner's monitor at creation.
+        if (HIWORD(w) == dpi_)
+            return 0;
         dpi_ = HIWORD(w);
         const HFONT old = font_;
         font_ = CreateProgramFont(dpi_);

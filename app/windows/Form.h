@@ -32,7 +32,8 @@ public:
 
 protected:
     // A new window of `client` designed size, hidden. Without a position it goes where the
-    // system puts new windows; a dialog is centred over its owner.
+    // system puts new windows; a dialog is centred over its owner. An owned window takes its
+    // owner's DPI and lies within the work area of its owner's monitor.
     void CreateForm(HWND owner, std::u16string_view caption, DWORD style,
                     std::optional<design::Point> position, design::Size client);
     // A child control at its designed place (in the form's client area), in the window's font;
@@ -46,6 +47,13 @@ protected:
     HWND AddLabel(std::u16string_view text, DWORD style, design::Rect place);
     // A child made elsewhere, placed and given the font like the form's own controls.
     void Adopt(HWND control, design::Rect place);
+    // A control made again in place of `old`, which the form forgets: placed as `old` was from
+    // now on.
+    void Replace(HWND old, HWND made);
+    // A control's designed place at the window's DPI, in the client area; empty for a control
+    // that is not the form's.
+    RECT PlaceOf(HWND control) const;
+    RECT Scaled(design::Rect place) const;
     // Widens the labels whose text has changed to the text.
     void FitLabels();
 
@@ -73,6 +81,9 @@ private:
     };
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // The DPI a window is drawn at: a form's own, another window's monitor's.
+    static UINT DrawnDpi(HWND window);
+    static RECT WorkArea(HWND window);
     void PlaceControls();
     void SetFontOfControls();
 

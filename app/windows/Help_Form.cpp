@@ -16,7 +16,8 @@ constexpr DWORD HELP_STYLE = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr LONG FONT_TWIPS = 8 * 20;
 
 HMODULE LoadRichEdit() {
-    static const HMODULE library = LoadLibraryW(L"msftedit.dll");
+    static const HMODULE library =
+        LoadLibraryExW(L"msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return library;
 }
 

@@ -16,8 +16,10 @@ public:
     void InsertColumn(int column, const std::wstring& header, int width) const;
     void SetColumnWidth(int column, int width) const { Send(LVM_SETCOLUMNWIDTH, column, width); }
     HWND Header() const { return reinterpret_cast<HWND>(Send(LVM_GETHEADER)); }
-    void SetSmallImages(HIMAGELIST images) const {
-        Send(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    // Gives back the list it held before.
+    HIMAGELIST SetSmallImages(HIMAGELIST images) const {
+        return reinterpret_cast<HIMAGELIST>(
+            Send(LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images)));
     }
 
     int ItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }

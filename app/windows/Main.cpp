@@ -21,6 +21,9 @@ namespace {
 
 enum ControlId { SCAN = 100, GRID, EXIT, VIEW, HELP, EDIT, PROGRESS };
 constexpr UINT_PTR STATUS_TIMER = 1;
+// Edits the selected card from the message loop: the list view's and the header's own
+// double-click handling ends before the dialog, the pause and the rescan begin.
+constexpr UINT EDIT_SELECTED = WM_APP + 1;
 
 // Sizeable, with the system menu and the close box only.
 constexpr DWORD MAIN_STYLE =
@@ -77,25 +80,25 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
     OnResize();
 }
 
-void TMainF::Show() {
+void TMainF::Show(int show_command) {
     // The window is first seen with the first scan's result.
     try {
         logic_.FormShow();
     } catch (...) {
         ShowException(Handle(), std::current_exception());
     }
-    ShowWindow(Handle(), SW_SHOW);
+    ShowWindow(Handle(), show_command);
     UpdateWindow(Handle());
 }
 
 // Rows are 20 designed pixels high: a list view makes its rows one pixel taller than the taller
-// of its text and its small images, so an empty image list sets the height.
+// of its text and its small images, so an empty image list sets the height. The list view owns
+// the list it holds and destroys it with itself; one it gives back is no longer its own.
 void TMainF::SetGridGeometry() {
-    const HIMAGELIST old = row_height_;
-    row_height_ = ImageList_Create(1, S(GRID_ROW_HEIGHT) - 1, ILC_COLOR32, 0, 1);
-    StringGrid1.SetSmallImages(row_height_);
-    if (old != nullptr)
-        ImageList_Destroy(old);
+    const HIMAGELIST replaced =
+        StringGrid1.SetSmallImages(ImageList_Create(1, S(GRID_ROW_HEIGHT) - 1, ILC_COLOR32, 0, 1));
+    if (replaced != nullptr)
+        ImageList_Destroy(replaced);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
         StringGrid1.SetColumnWidth(static_cast<int>(column), S(GRID_COLUMNS[column].width));
 }
@@ -121,12 +124,7 @@ void TMainF::AddGridHint() {
 LRESULT CALLBACK TMainF::HeaderProcedure(HWND header, UINT message, WPARAM w, LPARAM l, UINT_PTR,
                                          DWORD_PTR data) {
     if (message == WM_LBUTTONDBLCLK) {
-        auto* window = reinterpret_cast<TMainF*>(data);
-        try {
-            window->logic_.StringGrid1DblClick();
-        } catch (...) {
-            ShowException(window->Handle(), std::current_exception());
-        }
+        PostMessageW(reinterpret_cast<TMainF*>(data)->Handle(), EDIT_SELECTED, 0, 0);
         return 0;
     }
     return DefSubclassProc(header, message, w, l);
@@ -137,10 +135,11 @@ LRESULT TMainF::HandleMessage(UINT message, WPARAM w, LPARAM l) {
         logic_.status_TimerTimer();
         return 0;
     }
+    if (message == EDIT_SELECTED) {
+        logic_.StringGrid1DblClick();
+        return 0;
+    }
     if (message == WM_DESTROY) {
-        if (row_height_ != nullptr)
-            ImageList_Destroy(row_height_);
-        row_height_ = nullptr;
         PostQuitMessage(0);
         return 0;
     }
@@ -191,7 +190,7 @@ LRESULT TMainF::OnNotify(const NMHDR* header) {
         break;
     }
     case NM_DBLCLK:
-        logic_.StringGrid1DblClick();
+        PostMessageW(Handle(), EDIT_SELECTED, 0, 0);
         break;
     default:
         break;

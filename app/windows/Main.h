@@ -14,8 +14,9 @@ class TMainF : public norvane::windows::Form, private norvane::MainWindowControl
 public:
     explicit TMainF(norvane::Network network = norvane::SystemNetwork());
 
-    // Runs the first scan, then shows the window with its result.
-    void Show();
+    // Runs the first scan, then shows the window with its result, as `show_command` asks
+    // (the command the program was started with: a shortcut may ask for it minimised).
+    void Show(int show_command);
 
     norvane::MainWindowLogic& Logic() { return logic_; }
 
@@ -56,7 +57,6 @@ private:
     norvane::windows::Button Button1;
     norvane::windows::Button edit_B;
     norvane::windows::ProgressBar ProgressBar1;
-    HIMAGELIST row_height_ = nullptr;
     // Rows and cells set by the program select nothing.
     bool setting_rows_ = false;
     norvane::MainWindowLogic logic_;

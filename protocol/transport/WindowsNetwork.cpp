@@ -2,6 +2,7 @@
 
 #include "Ipv4.h"
 #include "Network.h"
+#include "WindowsErrorText.h"
 #include "WireEncoding.h"
 
 #include <winsock2.h>
@@ -19,33 +20,6 @@ namespace {
 // events run.
 constexpr int WANTED_RECEIVE_BUFFER = 4 * 1024 * 1024;
 
-std::string SystemMessage(int code) {
-    char* text = nullptr;
-    const DWORD length = ::FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message(text != nullptr ? text : "", length);
-    ::LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                                message.back() == ' ' || message.back() == '.'))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(code) : message;
-}
-
-// The error code is taken first: building the message may change the thread's last error.
-[[noreturn]] void Fail(int code, const std::string& what) {
-    throw TransportError(what + ": " + SystemMessage(code));
-}
-
-[[noreturn]] void Fail(const char* what) {
-    const int code = ::WSAGetLastError();
-    Fail(code, what);
-}
-
-std::string Dotted(const in_addr& address) {
-    return FormatDottedQuad(::ntohl(address.s_addr));
-}
-
 std::string Utf8(const wchar_t* text) {
     if (text == nullptr)
         return {};
@@ -56,6 +30,20 @@ std::string Utf8(const wchar_t* text) {
     ::WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
     converted.pop_back();
     return converted;
+}
+
+// The error code is taken first: building the message may change the thread's last error.
+[[noreturn]] void Fail(int code, const std::string& what) {
+    throw TransportError(what + ": " + WindowsErrorText(code));
+}
+
+[[noreturn]] void Fail(const char* what) {
+    const int code = ::WSAGetLastError();
+    Fail(code, what);
+}
+
+std::string Dotted(const in_addr& address) {
+    return FormatDottedQuad(::ntohl(address.s_addr));
 }
 
 // Winsock counts its users: each owner starts it once and stops it once.
@@ -209,6 +197,20 @@ std::string Netmask(unsigned prefix_length) {
 }
 
 } // namespace
+
+// Read as UTF-16: the ANSI code page cannot hold every language's text.
+std::string WindowsErrorText(int code) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = length != 0 ? Utf8(text) : std::string();
+    ::LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(code) : message;
+}
 
 std::vector<InterfaceAddress> ReadInterfaceAddresses() {
     std::vector<InterfaceAddress> found;

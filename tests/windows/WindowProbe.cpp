@@ -10,6 +10,17 @@
 //                               client area
 //   window_probe gone TITLE     waits up to 20 s until no visible window has that title
 //   window_probe windows        the visible top-level windows, "title|class" a line
+//   window_probe dpi TITLE FROM TO
+//                               tells the window its monitor's DPI changed from FROM to TO, as
+//                               the system does when it is dragged onto another monitor: its
+//                               outer size scaled, its top left corner kept
+//   window_probe resources TITLE
+//                               the GDI and USER objects of the window's process
+//   window_probe start SHOW TITLE PROGRAM
+//                               starts PROGRAM with the show command SHOW (a number, as a
+//                               shortcut's "Run" setting gives it), waits for its window,
+//                               prints whether that is minimised, then closes it and waits
+//                               for the program to end
 //
 // A list view's texts live in the other process: the buffer they are copied into is allocated
 // there (VirtualAllocEx) and read back.
@@ -20,8 +31,10 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -184,6 +197,35 @@ void DumpListView(HWND list) {
                 (header_place.top + header_place.bottom) / 2);
 }
 
+// The entry's text, where its four boxes begin and end in it, and which box has the keyboard
+// (-1: none).
+void DumpAddressEntry(HWND entry) {
+    struct Box {
+        HWND window;
+        RECT place;
+    };
+    std::vector<Box> boxes;
+    for (HWND box = GetWindow(entry, GW_CHILD); box != nullptr; box = GetWindow(box, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(box, &place);
+        MapWindowPoints(HWND_DESKTOP, entry, reinterpret_cast<POINT*>(&place), 2);
+        boxes.push_back({box, place});
+    }
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Box& a, const Box& b) { return a.place.left < b.place.left; });
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(entry, nullptr), &thread);
+    int focus = -1;
+    for (std::size_t n = 0; n < boxes.size(); ++n) {
+        if (boxes[n].window == thread.hwndFocus)
+            focus = static_cast<int>(n);
+    }
+    std::printf("address %s boxes %zu from %ld to %ld focus %d\n", Shown(Text(entry)).c_str(),
+                boxes.size(), boxes.empty() ? 0L : boxes.front().place.left,
+                boxes.empty() ? 0L : boxes.back().place.right, focus);
+}
+
 // Whether the caption fits the control as drawn: text extent in the program's font (Tahoma at
 // 8 points at the window's DPI; a font handle of another process means nothing here) against
 // its client area less what the control draws beside the text.
@@ -258,7 +300,7 @@ void Dump(HWND window) {
         if (type == L"SysListView32")
             DumpListView(child);
         if (type == L"SysIPAddress32")
-            std::printf("address %s\n", Shown(Text(child)).c_str());
+            DumpAddressEntry(child);
     }
 }
 
@@ -287,6 +329,53 @@ template <typename Ready> bool WaitFor(Ready ready) {
     return true;
 }
 
+int ChangeDpi(const std::wstring& title, int from, int to) {
+    HWND window = nullptr;
+    if (!WaitFor([&] { return (window = Find(title)) != nullptr; }) || from <= 0 || to <= 0)
+        return 1;
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const RECT suggested = {outer.left, outer.top,
+                            outer.left + MulDiv(outer.right - outer.left, to, from),
+                            outer.top + MulDiv(outer.bottom - outer.top, to, from)};
+    // The rectangle is read in the window's process: it is copied there.
+    RemoteBuffer remote(window, sizeof suggested);
+    if (!remote.Usable())
+        return 1;
+    remote.Write(0, &suggested, sizeof suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(to, to),
+                 reinterpret_cast<LPARAM>(remote.Address()));
+    return 0;
+}
+
+int Start(int show, const std::wstring& title, const std::wstring& program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(show);
+    PROCESS_INFORMATION started{};
+    std::wstring command = L"\"" + program + L"\"";
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &started)) {
+        std::fprintf(stderr, "window_probe: cannot start the program: %lu\n", GetLastError());
+        return 1;
+    }
+    CloseHandle(started.hThread);
+    HWND window = nullptr;
+    const bool found = WaitFor([&] { return (window = Find(title)) != nullptr; });
+    if (found)
+        std::printf("iconic %d\n", IsIconic(window) ? 1 : 0);
+    else
+        std::fprintf(stderr, "window_probe: no window \"%s\"\n", Utf8(title).c_str());
+    if (found)
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    const bool ended = WaitForSingleObject(started.hProcess, found ? 20000 : 0) == WAIT_OBJECT_0;
+    if (!ended)
+        TerminateProcess(started.hProcess, 1);
+    CloseHandle(started.hProcess);
+    return found && ended ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -298,8 +387,14 @@ int main(int argc, char** argv) {
             std::printf("%s|%s\n", Shown(Text(window)).c_str(), Utf8(ClassOf(window)).c_str());
         return 0;
     }
+    if (verb == "start" && argc == 5)
+        return Start(std::atoi(argv[2]), Wide(argv[3]), Wide(argv[4]));
+    if (verb == "dpi" && argc == 5)
+        return ChangeDpi(Wide(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_probe dump|tabs|gone TITLE, or window_probe windows\n");
+        std::fprintf(stderr, "usage: window_probe dump|tabs|gone|resources TITLE, window_probe "
+                             "dpi TITLE FROM TO, window_probe start SHOW TITLE PROGRAM, or "
+                             "window_probe windows\n");
         return 2;
     }
     const std::wstring title = Wide(argv[2]);
@@ -313,6 +408,18 @@ int main(int argc, char** argv) {
             Dump(window);
         else
             DumpTabStops(window);
+        return 0;
+    }
+    if (verb == "resources") {
+        HWND window = nullptr;
+        if (!WaitFor([&] { return (window = Find(title)) != nullptr; }))
+            return 1;
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        std::printf("gdi %lu user %lu\n", GetGuiResources(process, GR_GDIOBJECTS),
+                    GetGuiResources(process, GR_USEROBJECTS));
+        CloseHandle(process);
         return 0;
     }
     if (verb == "gone")

@@ -4,6 +4,7 @@
 #include "Constants.h"
 #include "CycleFakes.h"
 #include "ScanCycle.h"
+#include "transport/WindowsErrorText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,6 +101,23 @@ private:
     bool bound_ = false;
 };
 
+// What FormatMessageW gives, in UTF-8, less the full stop and line end.
+std::string SystemText(DWORD code) {
+    wchar_t* text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string utf8(256, '\0');
+    utf8.resize(static_cast<std::size_t>(
+                    ::WideCharToMultiByte(CP_UTF8, 0, text != nullptr ? text : L"", -1, utf8.data(),
+                                          static_cast<int>(utf8.size()), nullptr, nullptr)) -
+                1);
+    ::LocalFree(text);
+    while (!utf8.empty() && std::string_view(" .\r\n").find(utf8.back()) != std::string::npos)
+        utf8.pop_back();
+    return utf8;
+}
+
 DWORD OpenHandles() {
     DWORD count = 0;
     ::GetProcessHandleCount(::GetCurrentProcess(), &count);
@@ -166,6 +184,26 @@ TEST(WindowsNetwork, AnAddressThatCannotBeUsedEndsTheCycleWithItsName) {
                 EXPECT_EQ(words, c.words);
         }
         EXPECT_EQ(log.back(), "show Scan");
+    }
+}
+
+// The system's words whatever the ANSI code page can hold: under a Russian or Japanese Windows
+// (a run of these tests has the Russian one) they are not the code page's.
+TEST(WindowsNetwork, ErrorTextIsTheSystemsOwnTextInUtf8) {
+    struct Case {
+        const char* name;
+        DWORD code;
+    };
+    const Case cases[] = {
+        {"access denied", ERROR_ACCESS_DENIED},
+        {"file not found", ERROR_FILE_NOT_FOUND},
+        {"a Winsock error", WSAEMSGSIZE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string system = SystemText(c.code);
+        EXPECT_EQ(WindowsErrorText(static_cast<int>(c.code)),
+                  system.empty() ? "error " + std::to_string(c.code) : system);
     }
 }
 

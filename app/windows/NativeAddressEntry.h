@@ -1,27 +1,34 @@
 #pragma once
 
 #include "AddressFields.h"
-#include "IPAddress.h"
+#include "SysIPAddress.h"
 
 #include <functional>
 #include <string>
+
+namespace norvane::windows {
 
 // The program's IPv4 address entry over the system's "SysIPAddress32": four stored values kept
 // apart from the boxes, ranges checked when a value is set from code, dotted-decimal text in
 // and out. The system sends the entry's notifications to its parent, which hands them to
 // HandleCommand and HandleNotify.
-class TIPAddressControl {
+class NativeAddressEntry {
 public:
-    using TNotifyEvent = std::function<void(TIPAddressControl* Sender)>;
+    using TNotifyEvent = std::function<void(NativeAddressEntry* Sender)>;
     using TRangeErrorEvent = std::function<void(
-        TIPAddressControl* Sender, norvane::AddressRange& IPRange, int Value, int Field)>;
+        NativeAddressEntry* Sender, norvane::AddressRange& IPRange, int Value, int Field)>;
 
     // The entry as a child of `parent` with the control identifier `id`, blank, its fields 0,
     // at `place` in the parent's client area. The system lays its boxes out when it is created
     // and not again: it is made at its final size.
-    TIPAddressControl(HWND parent, int id, DWORD style, const RECT& place);
+    NativeAddressEntry(HWND parent, int id, DWORD style, const RECT& place);
 
     HWND Handle() const { return entry_.Handle(); }
+
+    // Makes the system control again at `place`, for a new size the old boxes would not follow:
+    // the same identifier, style, font, place in the tab order, boxes' texts, ranges and focus. The
+    // old control is destroyed; Handle() is the new one.
+    void Remake(const RECT& place);
 
     int Field0() const { return fields_.Field(0); }
     void setField0(int value) { fields_.SetField(0, value); }
@@ -61,7 +68,7 @@ private:
     // The system entry's boxes as the shared fields use them.
     class Boxes : public norvane::AddressBoxes {
     public:
-        explicit Boxes(const norvane::windows::IPAddress& entry) : entry_(entry) {}
+        explicit Boxes(const SysIPAddress& entry) : entry_(entry) {}
 
         void SetAddress(const std::array<int, COUNT>& values) override;
         std::array<int, COUNT> Address() const override;
@@ -70,10 +77,12 @@ private:
         void SetRange(int box, int lower, int upper) override;
 
     private:
-        const norvane::windows::IPAddress& entry_;
+        const SysIPAddress& entry_;
     };
 
-    norvane::windows::IPAddress entry_;
+    SysIPAddress entry_;
     Boxes boxes_{entry_};
     norvane::AddressFields fields_{boxes_};
 };
+
+} // namespace norvane::windows

@@ -4,11 +4,12 @@
 
 #include <array>
 #include <commctrl.h>
+#include <vector>
 
 namespace norvane::windows {
 
 // The system's four-field address entry, "SysIPAddress32".
-class IPAddress : public Window {
+class SysIPAddress : public Window {
 public:
     using Window::Window;
 
@@ -24,6 +25,8 @@ public:
     void SetRange(int field, BYTE lower, BYTE upper) const {
         Send(IPM_SETRANGE, static_cast<WPARAM>(field), MAKEIPRANGE(lower, upper));
     }
+    // The four edit boxes from the left, whatever order the system made them in.
+    std::vector<HWND> Boxes() const;
 };
 
 } // namespace norvane::windows

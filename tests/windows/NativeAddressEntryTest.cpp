@@ -1,7 +1,6 @@
 // The program's address entry over the real "SysIPAddress32", in a window that is never shown.
-#include "IPAddressControl.h"
+#include "NativeAddressEntry.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -10,6 +9,9 @@
 #include <vector>
 
 namespace {
+
+using norvane::windows::NativeAddressEntry;
+using norvane::windows::SysIPAddress;
 
 // A hidden top-level window that hands the entry's notifications to it, as a dialog does.
 class Host {
@@ -27,8 +29,8 @@ public:
         EXPECT_TRUE(registered);
         window_ = CreateWindowExW(0, L"AddressEntryTestHost", L"", WS_OVERLAPPEDWINDOW, 0, 0, 400,
                                   200, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-        entry = std::make_unique<TIPAddressControl>(window_, 100, WS_VISIBLE | WS_TABSTOP,
-                                                    RECT{10, 10, 258, 31});
+        entry = std::make_unique<NativeAddressEntry>(window_, 100, WS_VISIBLE | WS_TABSTOP,
+                                                     RECT{10, 10, 258, 31});
     }
     ~Host() {
         entry.reset();
@@ -46,26 +48,13 @@ public:
     bool NativeBlank() const { return SendMessageW(entry->Handle(), IPM_ISBLANK, 0, 0) != 0; }
     // Boxes as a user leaves them: some values typed over, some emptied.
     void Type(int box, const wchar_t* text) const {
-        std::vector<HWND> boxes;
-        EnumChildWindows(
-            entry->Handle(),
-            [](HWND child, LPARAM list) {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&boxes));
-        // The boxes from the left, whatever order the system made them in.
-        std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) {
-            RECT left{}, right{};
-            GetWindowRect(a, &left);
-            GetWindowRect(b, &right);
-            return left.left < right.left;
-        });
+        const std::vector<HWND> boxes = SysIPAddress(entry->Handle()).Boxes();
         ASSERT_EQ(boxes.size(), 4u);
         SetWindowTextW(boxes[static_cast<std::size_t>(box)], text);
     }
+    HWND window() const { return window_; }
 
-    std::unique_ptr<TIPAddressControl> entry;
+    std::unique_ptr<NativeAddressEntry> entry;
     std::vector<int> changes;
 
 private:
@@ -88,7 +77,7 @@ private:
     HWND window_ = nullptr;
 };
 
-TEST(IPAddressControlTest, NewEntryIsBlankAndReadsAsTheEmptyText) {
+TEST(NativeAddressEntryTest, NewEntryIsBlankAndReadsAsTheEmptyText) {
     Host host;
     EXPECT_TRUE(host.entry->IsBlank());
     EXPECT_TRUE(host.NativeBlank());
@@ -96,7 +85,7 @@ TEST(IPAddressControlTest, NewEntryIsBlankAndReadsAsTheEmptyText) {
     EXPECT_EQ(host.entry->Field0(), 0);
 }
 
-TEST(IPAddressControlTest, TextGoesIntoTheSystemEntryAndBack) {
+TEST(NativeAddressEntryTest, TextGoesIntoTheSystemEntryAndBack) {
     struct Case {
         const char* name;
         std::u16string_view before;
@@ -125,7 +114,7 @@ TEST(IPAddressControlTest, TextGoesIntoTheSystemEntryAndBack) {
     }
 }
 
-TEST(IPAddressControlTest, WhatTheBoxesShowIsReadBackEmptyBoxesAsZero) {
+TEST(NativeAddressEntryTest, WhatTheBoxesShowIsReadBackEmptyBoxesAsZero) {
     Host host;
     host.entry->setIPAddress(u"10.1.2.3");
     host.Type(0, L"172");
@@ -140,7 +129,7 @@ TEST(IPAddressControlTest, WhatTheBoxesShowIsReadBackEmptyBoxesAsZero) {
     EXPECT_EQ(host.entry->Field0(), 172);
 }
 
-TEST(IPAddressControlTest, AssignedRangeIsCheckedForValuesSetFromCode) {
+TEST(NativeAddressEntryTest, AssignedRangeIsCheckedForValuesSetFromCode) {
     Host host;
     host.entry->setRangeFiled3({10, 20});
     try {
@@ -151,13 +140,87 @@ TEST(IPAddressControlTest, AssignedRangeIsCheckedForValuesSetFromCode) {
     }
     std::vector<int> refused;
     host.entry->setOnRangeError(
-        [&](TIPAddressControl* sender, norvane::AddressRange&, int value, int field) {
+        [&](NativeAddressEntry* sender, norvane::AddressRange&, int value, int field) {
             EXPECT_EQ(sender, host.entry.get());
             refused.insert(refused.end(), {value, field});
         });
     host.entry->setField3(30);
     EXPECT_EQ(refused, (std::vector<int>{30, 4}));
     EXPECT_EQ(host.entry->Field3(), 30);
+}
+
+// The system entry lays its boxes out once: made again at a new size, it must carry over what
+// the user sees and where the keyboard is, and keep its place among its siblings.
+TEST(NativeAddressEntryTest, RemadeEntryKeepsBoxesValuesFocusAndTabPlace) {
+    struct Case {
+        const char* name;
+        std::u16string_view address; // empty: left blank
+        int emptied_box;             // -1: none
+        int focus_box;               // -1: the focus is elsewhere
+    };
+    const Case cases[] = {
+        {"an address, focus elsewhere", u"10.1.2.3", -1, -1},
+        {"a box emptied by the user, focus in the last box", u"10.1.2.3", 1, 3},
+        {"a blank entry, focus in the first box", u"", -1, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Host host;
+        ShowWindow(host.window(), SW_SHOW);
+        const HWND next =
+            CreateWindowExW(0, L"BUTTON", L"next", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 40, 60,
+                            20, host.window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetFocus(next);
+        if (!row.address.empty())
+            host.entry->setIPAddress(row.address);
+        if (row.emptied_box >= 0)
+            host.Type(row.emptied_box, L"");
+        if (row.focus_box >= 0)
+            SetFocus(SysIPAddress(host.entry->Handle())
+                         .Boxes()[static_cast<std::size_t>(row.focus_box)]);
+        const HWND old = host.entry->Handle();
+        const std::wstring shown = host.Shown();
+        const std::u16string address = host.entry->IPAddress();
+        const bool blank = host.NativeBlank();
+
+        constexpr RECT WIDER = {10, 10, 382, 42};
+        host.entry->Remake(WIDER);
+
+        const HWND made = host.entry->Handle();
+        EXPECT_NE(made, old);
+        EXPECT_FALSE(IsWindow(old));
+        EXPECT_EQ(GetDlgCtrlID(made), 100);
+        EXPECT_EQ(GetWindow(made, GW_HWNDNEXT), next) << "its place in the tab order";
+        EXPECT_EQ(host.Shown(), shown);
+        EXPECT_EQ(host.NativeBlank(), blank);
+        EXPECT_EQ(host.entry->IPAddress(), address);
+        const std::vector<HWND> boxes = SysIPAddress(made).Boxes();
+        ASSERT_EQ(boxes.size(), 4u);
+        EXPECT_EQ(GetFocus(),
+                  row.focus_box >= 0 ? boxes[static_cast<std::size_t>(row.focus_box)] : next);
+        // Laid out for the new width: the last box ends in the entry's last quarter.
+        RECT last{};
+        GetWindowRect(boxes.back(), &last);
+        MapWindowPoints(HWND_DESKTOP, made, reinterpret_cast<POINT*>(&last), 2);
+        EXPECT_GT(last.right, (WIDER.right - WIDER.left) * 3 / 4);
+        EXPECT_LE(last.right, WIDER.right - WIDER.left);
+    }
+}
+
+// The system puts a typed number outside its box's range back into it when the box is left.
+TEST(NativeAddressEntryTest, RemadeEntryConfinesItsBoxesAsBefore) {
+    Host host;
+    ShowWindow(host.window(), SW_SHOW);
+    host.entry->setRangeField0({10, 20});
+    host.entry->Remake({10, 10, 382, 42});
+    const std::vector<HWND> boxes = SysIPAddress(host.entry->Handle()).Boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    SetFocus(boxes[0]);
+    SetWindowTextW(boxes[0], L"5");
+    SetFocus(boxes[1]);
+    wchar_t shown[8] = {};
+    GetWindowTextW(boxes[0], shown, 8);
+    EXPECT_STREQ(shown, L"10");
 }
 
 } // namespace
