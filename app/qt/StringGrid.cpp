@@ -39,11 +39,15 @@ int StringGrid::RowCount() const {
 
 void StringGrid::SetRowCount(int rows) {
     const QSignalBlocker program_change(this);
-    const bool first_row = rowCount() == 0;
     setRowCount(rows - 1);
-    // Like a new grid of the window library, the first data row starts as the current row.
-    if (first_row && rowCount() > 0)
-        setCurrentCell(0, 0);
+}
+
+void StringGrid::SetCurrentRow(int row) {
+    const QSignalBlocker program_change(this);
+    if (row >= 1)
+        setCurrentCell(row - 1, 0);
+    else
+        selectionModel()->clear();
 }
 
 QString StringGrid::Cells(int column, int row) const {
