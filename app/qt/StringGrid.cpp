@@ -73,6 +73,17 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     return QTableWidget::eventFilter(watched, event);
 }
 
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    // Given the focus with no current row, the view makes the first one current without
+    // selecting it: no user chose it, and a row without the highlight must not be the card
+    // that Edit acts on.
+    const bool none_current = !currentIndex().isValid();
+    const QSignalBlocker no_choice(this);
+    QTableWidget::focusInEvent(event);
+    if (none_current)
+        selectionModel()->clear();
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex cell = indexAt(event->position().toPoint());
     // A press on the empty area keeps the selection.
