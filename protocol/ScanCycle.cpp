@@ -99,7 +99,12 @@ std::size_t RunScan(CycleWindow& window, DeviceTable& devices, std::vector<std::
     std::size_t n = 0;
     std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
     try {
-        for (const std::string& address : network.list_local_addresses()) {
+        const std::vector<std::string> addresses = network.list_local_addresses();
+        for (const std::string& address : addresses) {
+            // Between the last slice of one address and the first of the next, as between two
+            // slices of one.
+            if (&address != &addresses.front())
+                window.ProcessMessages();
             const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
             endpoint->SetBoundIP(address);
             endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);

@@ -36,8 +36,12 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
+using testing::Act;
 using testing::CardMac;
 using testing::CardReply;
+using testing::ClickDuringScan;
+using testing::CLICKS_DURING_SCAN;
+using testing::FourCards;
 
 const std::string LOCAL = "127.0.0.1";
 
@@ -91,7 +95,7 @@ protected:
     }
 
     // The replies that the next scan will hear on the one local address.
-    void CardsAnswer(std::initializer_list<std::u16string> replies) {
+    void CardsAnswer(const std::vector<std::u16string>& replies) {
         for (const std::u16string& reply : replies)
             network.script[LOCAL].push_back(Reply(reply));
     }
@@ -107,6 +111,18 @@ protected:
         const QRect place =
             window->StringGrid1->visualRect(window->StringGrid1->model()->index(row - 1, 0));
         QTest::mouseClick(cells, Qt::LeftButton, {}, place.center());
+    }
+
+    // Clicks "Edit" and cancels the dialog; the MAC it was opened on.
+    QString MacThatEditShows() {
+        QString mac_shown;
+        modals.Then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TConfigF*>(modal);
+            mac_shown = dialog->mac_Edit->text();
+            dialog->Cancel_B->click();
+        });
+        window->edit_B->click();
+        return mac_shown;
     }
 
     // Runs `action` at the first point where the next scan lets events run.
@@ -312,33 +328,15 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
     EXPECT_TRUE(window->view_B->isVisible());
 }
 
-enum class Act { Edit, View };
-
-struct HighlightCase {
-    const char* name;
-    int clicked; // the row clicked during the scan, 0 for none
-    Act act;
-};
-
 // Edit and View act on the card whose row is highlighted: at a scan's end that is row 1, however
 // the user clicked during it.
 TEST_F(MainFTest, AfterAScanTheHighlightedRowIsTheCardThatEditAndViewActOn) {
-    const HighlightCase cases[] = {
-        {"no row clicked, Edit", 0, Act::Edit},   {"no row clicked, View", 0, Act::View},
-        {"row 1 clicked, Edit", 1, Act::Edit},    {"row 1 clicked, View", 1, Act::View},
-        {"row 2 clicked, Edit", 2, Act::Edit},    {"row 2 clicked, View", 2, Act::View},
-        {"last row clicked, Edit", 4, Act::Edit}, {"last row clicked, View", 4, Act::View},
-    };
-    const auto four_cards = [this] {
-        CardsAnswer({CardReply(1, u"192.0.2.11"), CardReply(2, u"192.0.2.12"),
-                     CardReply(3, u"192.0.2.13"), CardReply(4, u"192.0.2.14")});
-    };
-    four_cards();
+    CardsAnswer(FourCards());
     Open();
     StringGrid& grid = *window->StringGrid1;
-    for (const HighlightCase& c : cases) {
+    for (const ClickDuringScan& c : CLICKS_DURING_SCAN) {
         SCOPED_TRACE(c.name);
-        four_cards();
+        CardsAnswer(FourCards());
         bool clicked = false;
         // Once the last card is listed, the click is handled where the scan next lets events run.
         before_wait = [&] {
@@ -358,14 +356,7 @@ TEST_F(MainFTest, AfterAScanTheHighlightedRowIsTheCardThatEditAndViewActOn) {
         ASSERT_EQ(highlighted.size(), 1);
         EXPECT_EQ(highlighted[0].row(), 0);
         if (c.act == Act::Edit) {
-            QString mac_shown;
-            modals.Then([&](QWidget* modal) {
-                auto* dialog = qobject_cast<TConfigF*>(modal);
-                mac_shown = dialog->mac_Edit->text();
-                dialog->Cancel_B->click();
-            });
-            window->edit_B->click();
-            EXPECT_EQ(mac_shown, QString::fromStdU16String(CardMac(1)));
+            EXPECT_EQ(MacThatEditShows(), QString::fromStdU16String(CardMac(1)));
         } else {
             opened_urls.clear();
             window->view_B->click();
@@ -386,14 +377,7 @@ TEST_F(MainFTest, ACardWithAnEmptyIpIsSelectedEditedAndViewed) {
 
     ClickRow(2);
     ClickRow(1);
-    QString mac_shown;
-    modals.Then([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TConfigF*>(modal);
-        mac_shown = dialog->mac_Edit->text();
-        dialog->Cancel_B->click();
-    });
-    window->edit_B->click();
-    EXPECT_EQ(mac_shown, QString::fromStdU16String(CardMac(1)));
+    EXPECT_EQ(MacThatEditShows(), QString::fromStdU16String(CardMac(1)));
     QString title;
     modals.Then([&](QWidget* modal) {
         title = modal->windowTitle();

@@ -129,6 +129,7 @@ TEST_F(ScanCycleTest, AddressesAreServedInTurnAndACardHeardTwiceIsOneRow) {
     EXPECT_EQ(heard_on, (std::vector<std::string>{"192.0.2.1", "198.51.100.1"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "create"), 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "release"), 2);
+    EXPECT_TRUE(EventsBetweenWaits(log)) << "none between the two addresses";
     // One endpoint at a time: the second is created after the first is released.
     const auto first_release = std::find(log.begin(), log.end(), "release");
     EXPECT_EQ(std::find(log.begin(), first_release, "bind 198.51.100.1"), first_release);

@@ -23,7 +23,11 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
+using testing::Act;
 using testing::CardReply;
+using testing::ClickDuringScan;
+using testing::CLICKS_DURING_SCAN;
+using testing::FourCards;
 
 const std::string LOCAL = "192.0.2.1";
 
@@ -110,7 +114,7 @@ protected:
         logic.Initialise();
     }
 
-    void CardsAnswer(std::initializer_list<std::u16string> replies) {
+    void CardsAnswer(const std::vector<std::u16string>& replies) {
         for (const std::u16string& reply : replies)
             network.script[LOCAL].push_back(Reply(reply));
     }
@@ -224,27 +228,12 @@ TEST_F(MainWindowLogicTest, DuringAScanASelectionShowsViewButEditWaitsForTheEnd)
     EXPECT_TRUE(window.Visible(MainButton::Edit));
 }
 
-enum class Act { Edit, View };
-
-struct HighlightCase {
-    const char* name;
-    int clicked; // the row clicked during the scan, 0 for none
-    Act act;
-};
-
 // Edit and View act on the card whose row is highlighted: at a scan's end that is row 1, however
 // the user clicked during it.
 TEST_F(MainWindowLogicTest, AfterAScanTheHighlightedRowIsTheCardThatEditAndViewActOn) {
-    const HighlightCase cases[] = {
-        {"no row clicked, Edit", 0, Act::Edit},   {"no row clicked, View", 0, Act::View},
-        {"row 1 clicked, Edit", 1, Act::Edit},    {"row 1 clicked, View", 1, Act::View},
-        {"row 2 clicked, Edit", 2, Act::Edit},    {"row 2 clicked, View", 2, Act::View},
-        {"last row clicked, Edit", 4, Act::Edit}, {"last row clicked, View", 4, Act::View},
-    };
-    for (const HighlightCase& c : cases) {
+    for (const ClickDuringScan& c : CLICKS_DURING_SCAN) {
         SCOPED_TRACE(c.name);
-        CardsAnswer({CardReply(1, u"192.0.2.11"), CardReply(2, u"192.0.2.12"),
-                     CardReply(3, u"192.0.2.13"), CardReply(4, u"192.0.2.14")});
+        CardsAnswer(FourCards());
         if (c.clicked != 0)
             OnceListed(4, [&] { Click(c.clicked); });
         logic.Scan_BClick();

@@ -69,9 +69,10 @@ until_dump "$MAIN" main 'control Button "Scan" visible 1'
 # Row 3 clicked while the same thirty cards answer: when the scan ends, row 1 is both the
 # highlighted row and the card that Edit opens.
 click main 'control Button "Scan"'
+until_dump "$MAIN" scanning 'control Button "Scan" visible 0'
 until_dump "$MAIN" scanning '^row 3: '
 click scanning "row 3:"
-dump "$MAIN" clicked
+until_dump "$MAIN" clicked '^selected: 3$'
 grep -q 'control Button "Scan" visible 0' "$WORK/clicked.dump" ||
     fail "the scan ended before row 3 was clicked"
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
