@@ -66,12 +66,16 @@ gone "Norvane Help"
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
 (($(rows main) == 30)) || fail "$(rows main) rows after the scan, not 30"
 
-# Row 3 clicked while the same thirty cards answer: when the scan ends, row 1 is both the
-# highlighted row and the card that Edit opens.
+# Row 3 clicked while twelve cards answer 800 ms apart: when the scan ends, row 1 is both the
+# highlighted row and the card that Edit opens. Row 3 is clicked where the last dump showed it,
+# since a dump takes long while the scan runs.
+stop_cards
+start_card slower "$NETLAB_CARD2" --count 12 --interval-ms 800
 click main 'control Button "Scan"'
+read -r row_x row_y < <(at main "row 3:")
 until_dump "$MAIN" scanning 'control Button "Scan" visible 0'
 until_dump "$MAIN" scanning '^row 3: '
-click scanning "row 3:"
+xdotool mousemove --sync "$row_x" "$row_y" click 1
 until_dump "$MAIN" clicked '^selected: 3$'
 grep -q 'control Button "Scan" visible 0' "$WORK/clicked.dump" ||
     fail "the scan ended before row 3 was clicked"
