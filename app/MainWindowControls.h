@@ -18,7 +18,9 @@ public:
     // Changes made here select nothing and run no selection handler.
     virtual void SetGridRowCount(int rows) = 0;
     virtual void SetGridCell(int column, int row, const std::u16string& text) = 0;
-    virtual std::u16string GridCell(int column, int row) const = 0;
+    // Highlights `row` as the grid's current row, or no row for 0. It selects nothing and runs
+    // no selection handler.
+    virtual void SetCurrentRow(int row) = 0;
     virtual void SetStatusTimerEnabled(bool enabled) = 0;
     virtual void SetProgressBarVisible(bool visible) = 0;
     virtual int ProgressPosition() const = 0;

@@ -34,6 +34,7 @@ void MainWindowLogic::Initialise() {
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
         controls_.SetGridCell(static_cast<int>(column), 0,
                               std::u16string(GRID_COLUMNS[column].header));
+    HighlightSelection();
     controls_.SetButtonVisible(MainButton::View, false);
     controls_.SetButtonVisible(MainButton::Edit, false);
     controls_.SetProgressBarVisible(false);
@@ -57,7 +58,7 @@ void MainWindowLogic::Scan_BClick() {
 }
 
 void MainWindowLogic::StringGrid1SelectCell(int, int row) {
-    if (row < 1 || controls_.GridCell(0, row).empty()) {
+    if (!RowIsCard(row)) {
         row_selected_ = false;
         return;
     }
@@ -66,6 +67,15 @@ void MainWindowLogic::StringGrid1SelectCell(int, int row) {
     controls_.SetButtonVisible(MainButton::View, true);
     if (!scanning_)
         controls_.SetButtonVisible(MainButton::Edit, true);
+}
+
+bool MainWindowLogic::RowIsCard(int row) const {
+    // The scan lists one address for each card it admitted, and those cards are rows 1 to n.
+    return row >= 1 && static_cast<std::size_t>(row) <= heard_on_.size();
+}
+
+void MainWindowLogic::HighlightSelection() {
+    controls_.SetCurrentRow(row_selected_ ? selected_index_ + 1 : 0);
 }
 
 void MainWindowLogic::StringGrid1DblClick() {
@@ -148,6 +158,8 @@ void MainWindowLogic::ClearRowSelection() {
 
 void MainWindowLogic::SetGridRowCount(int rows) {
     controls_.SetGridRowCount(rows);
+    // The empty row clicked during a scan does not stay highlighted once a card is listed in it.
+    HighlightSelection();
 }
 
 void MainWindowLogic::SetGridCell(int column, int row, const std::u16string& text) {
@@ -164,6 +176,7 @@ void MainWindowLogic::HideProgressBar() {
 
 void MainWindowLogic::SelectCell(int column, int row) {
     StringGrid1SelectCell(column, row);
+    HighlightSelection();
 }
 
 void MainWindowLogic::ProcessMessages() {

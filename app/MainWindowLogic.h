@@ -29,7 +29,8 @@ public:
     // No scan starts inside another; "Edit" waits for the end of a scan.
     void Scan_BClick();
     // A row the user selected, or the first row at the end of a scan; a row without a card
-    // selects nothing.
+    // selects nothing. Rows 1 to the count of cards the latest scan admitted hold cards, whatever
+    // their cells show.
     void StringGrid1SelectCell(int column, int row);
     // The double click and "Edit": the dialog on the selected card, and after "Set" the
     // configure cycle. Nothing while a cycle runs or with no card selected. A command with a
@@ -67,6 +68,9 @@ private:
     void Scan() override;
 
     void CloseIfAsked();
+    bool RowIsCard(int row) const;
+    // The grid's highlighted row is the selected card's, or none with no card selected.
+    void HighlightSelection();
 
     MainWindowControls& controls_;
     Network network_;

@@ -12,6 +12,13 @@ namespace norvane {
 // times that, and a stranger holds an address for no longer.
 inline constexpr int COLLECTION_LIMIT_SILENCES = 10;
 
+// Once the limit has passed, the window's scan still reads what is already queued, without
+// waiting, up to this many datagrams: a modal window (help, a browser error) open across the
+// limit must not lose the cards that answered while it was open. Twice a full table, every card
+// of a segment and as many strays; a sender that keeps the queue full holds the scan for no more
+// than this many reads.
+inline constexpr int QUEUED_READS_PAST_LIMIT = 508;
+
 // When one address's collection must end: after `silence_ms` without a datagram as ever, and
 // at the latest COLLECTION_LIMIT_SILENCES silences after its request.
 class CollectionDeadline {

@@ -18,7 +18,7 @@ public:
     virtual void SetGridCell(int column, int row, const std::u16string& text) = 0;
     virtual void SetStatusTimerEnabled(bool enabled) = 0;
     virtual void HideProgressBar() = 0;
-    // The row-selection handler, called directly; it does not move the grid's current row.
+    // Selects the card in `row` as the user's selection does, the grid's highlighted row with it.
     virtual void SelectCell(int column, int row) = 0;
     // Lets pending window events run once.
     virtual void ProcessMessages() = 0;

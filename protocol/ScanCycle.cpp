@@ -3,6 +3,7 @@
 #include "Admission.h"
 #include "CollectionDeadline.h"
 #include "Constants.h"
+#include "SlicedWait.h"
 #include "WireEncoding.h"
 
 #include <functional>
@@ -40,17 +41,36 @@ struct Collection {
     const std::string& address;
     const std::function<std::chrono::steady_clock::time_point()>& now;
     CollectionDeadline deadline;
+    int reads_past_limit = 0;
 };
 
+// The collection's next datagram, waited for in slices with the window's events run between
+// them; a time-out when the collection is over. When the silence or the limit passed while
+// events ran (a modal window), what is queued is still read: a slice of 0 only looks.
+Datagram NextDatagram(CycleWindow& window, Collection& collection,
+                      std::vector<std::uint8_t>& buffer) {
+    const SlicedWait wait(collection.deadline, collection.now(), REPLY_TIMEOUT_MS);
+    for (;;) {
+        const int slice_ms = wait.NextSliceMs(collection.now());
+        if (slice_ms == 0 && collection.deadline.NextWaitMs(collection.now()) == 0) {
+            if (collection.reads_past_limit == QUEUED_READS_PAST_LIMIT)
+                return {};
+            ++collection.reads_past_limit;
+        }
+        Datagram datagram = collection.endpoint.ReceiveBuffer(buffer, slice_ms);
+        // A slice that watched the socket up to the silence's end or the limit ends the wait.
+        if (datagram.outcome != ReceiveOutcome::TimedOut || slice_ms == 0 ||
+            wait.NextSliceMs(collection.now()) == 0)
+            return datagram;
+        window.ProcessMessages();
+    }
+}
+
 void CollectReplies(CycleWindow& window, DeviceTable& devices, std::vector<std::string>& heard_on,
-                    std::size_t& n, const Collection& collection,
-                    std::vector<std::uint8_t>& buffer) {
+                    std::size_t& n, Collection& collection, std::vector<std::uint8_t>& buffer) {
     const auto let_events_run = [&window] { window.ProcessMessages(); };
     for (;;) {
-        const int wait_ms = collection.deadline.NextWaitMs(collection.now());
-        if (wait_ms == 0)
-            return;
-        const Datagram datagram = collection.endpoint.ReceiveBuffer(buffer, wait_ms);
+        const Datagram datagram = NextDatagram(window, collection, buffer);
         // An empty datagram ends the collection as a time-out does.
         if (datagram.outcome == ReceiveOutcome::TimedOut ||
             (datagram.outcome == ReceiveOutcome::Received && datagram.length == 0))
@@ -79,12 +99,17 @@ std::size_t RunScan(CycleWindow& window, DeviceTable& devices, std::vector<std::
     std::size_t n = 0;
     std::vector<std::uint8_t> buffer(RECEIVE_BUFFER_SIZE);
     try {
-        for (const std::string& address : network.list_local_addresses()) {
+        const std::vector<std::string> addresses = network.list_local_addresses();
+        for (const std::string& address : addresses) {
+            // Between the last slice of one address and the first of the next, as between two
+            // slices of one.
+            if (&address != &addresses.front())
+                window.ProcessMessages();
             const std::unique_ptr<UdpEndpoint> endpoint = network.create_endpoint();
             endpoint->SetBoundIP(address);
             endpoint->Broadcast(SCAN_REQUEST, DISCOVERY_PORT);
-            const Collection collection{*endpoint, address, network.now,
-                                        CollectionDeadline(network.now(), REPLY_TIMEOUT_MS)};
+            Collection collection{*endpoint, address, network.now,
+                                  CollectionDeadline(network.now(), REPLY_TIMEOUT_MS)};
             CollectReplies(window, devices, heard_on, n, collection, buffer);
         }
     } catch (...) {

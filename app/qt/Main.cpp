@@ -120,8 +120,8 @@ void TMainF::SetGridCell(int column, int row, const std::u16string& text) {
     StringGrid1->SetCells(column, row, QString::fromStdU16String(text));
 }
 
-std::u16string TMainF::GridCell(int column, int row) const {
-    return StringGrid1->Cells(column, row).toStdU16String();
+void TMainF::SetCurrentRow(int row) {
+    StringGrid1->SetCurrentRow(row);
 }
 
 void TMainF::SetStatusTimerEnabled(bool enabled) {

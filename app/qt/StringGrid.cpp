@@ -39,11 +39,15 @@ int StringGrid::RowCount() const {
 
 void StringGrid::SetRowCount(int rows) {
     const QSignalBlocker program_change(this);
-    const bool first_row = rowCount() == 0;
     setRowCount(rows - 1);
-    // Like a new grid of the window library, the first data row starts as the current row.
-    if (first_row && rowCount() > 0)
-        setCurrentCell(0, 0);
+}
+
+void StringGrid::SetCurrentRow(int row) {
+    const QSignalBlocker program_change(this);
+    if (row >= 1)
+        setCurrentCell(row - 1, 0);
+    else
+        selectionModel()->clear();
 }
 
 QString StringGrid::Cells(int column, int row) const {
@@ -67,6 +71,17 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonDblClick)
         emit DblClick();
     return QTableWidget::eventFilter(watched, event);
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    // Given the focus with no current row, the view makes the first one current without
+    // selecting it: no user chose it, and a row without the highlight must not be the card
+    // that Edit acts on.
+    const bool none_current = !currentIndex().isValid();
+    const QSignalBlocker no_choice(this);
+    QTableWidget::focusInEvent(event);
+    if (none_current)
+        selectionModel()->clear();
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,8 @@ public:
     void SetRowCount(int rows);
     QString Cells(int column, int row) const;
     void SetCells(int column, int row, const QString& text);
+    // Highlights `row` as the current row, or no row for 0, selecting nothing.
+    void SetCurrentRow(int row);
 
 signals:
     void SelectCell(int column, int row);
@@ -26,6 +28,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

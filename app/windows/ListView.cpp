@@ -2,6 +2,18 @@
 
 namespace norvane::windows {
 
+namespace {
+
+// Item -1 is every item.
+void SetItemState(const ListView& list, int item, UINT state) {
+    LVITEMW change{};
+    change.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    change.state = state;
+    list.Send(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&change));
+}
+
+} // namespace
+
 void ListView::InsertColumn(int column, const std::wstring& header, int width) const {
     LVCOLUMNW format{};
     format.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
@@ -26,30 +38,12 @@ void ListView::SetItemText(int item, int column, const std::wstring& text) const
     Send(LVM_SETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
 }
 
-std::wstring ListView::ItemText(int item, int column) const {
-    // The control copies at most the buffer's size and says how much it copied; a text that
-    // filled the buffer may be longer, so the buffer grows until one does not.
-    std::wstring text(64, L'\0');
-    for (;;) {
-        LVITEMW cell{};
-        cell.iSubItem = column;
-        cell.pszText = text.data();
-        cell.cchTextMax = static_cast<int>(text.size());
-        const auto length = static_cast<std::size_t>(
-            Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell)));
-        if (length + 1 < text.size()) {
-            text.resize(length);
-            return text;
-        }
-        text.resize(text.size() * 2);
-    }
+void ListView::SelectItem(int item) const {
+    SetItemState(*this, item, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
-void ListView::SelectItem(int item) const {
-    LVITEMW state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    Send(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&state));
+void ListView::ClearSelection() const {
+    SetItemState(*this, -1, 0);
 }
 
 } // namespace norvane::windows

@@ -26,12 +26,12 @@ public:
     void AddItem() const;
     void DeleteItem(int item) const { Send(LVM_DELETEITEM, static_cast<WPARAM>(item)); }
     void SetItemText(int item, int column, const std::wstring& text) const;
-    std::wstring ItemText(int item, int column) const;
-    // -1 when no item is selected.
-    int SelectedItem() const {
-        return static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-    }
+    // Selects the item and gives it the focus rectangle; the one selected before is no longer.
     void SelectItem(int item) const;
+    void ClearSelection() const;
+    void EnsureVisible(int item) const {
+        Send(LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
+    }
 };
 
 } // namespace norvane::windows

@@ -229,9 +229,6 @@ void TMainF::SetGridRowCount(int rows) {
         StringGrid1.DeleteItem(StringGrid1.ItemCount() - 1);
     while (StringGrid1.ItemCount() < items)
         StringGrid1.AddItem();
-    // As in a grid, a row is always the current one: the first when none is.
-    if (items > 0 && StringGrid1.SelectedItem() < 0)
-        StringGrid1.SelectItem(0);
     setting_rows_ = false;
 }
 
@@ -243,12 +240,15 @@ void TMainF::SetGridCell(int column, int row, const std::u16string& text) {
     setting_rows_ = false;
 }
 
-std::u16string TMainF::GridCell(int column, int row) const {
-    if (row == 0)
-        return std::u16string(GRID_COLUMNS[static_cast<std::size_t>(column)].header);
-    if (row - 1 >= StringGrid1.ItemCount())
-        return {};
-    return Utf16(StringGrid1.ItemText(row - 1, column));
+void TMainF::SetCurrentRow(int row) {
+    setting_rows_ = true;
+    if (row >= 1) {
+        StringGrid1.SelectItem(row - 1);
+        StringGrid1.EnsureVisible(row - 1);
+    } else {
+        StringGrid1.ClearSelection();
+    }
+    setting_rows_ = false;
 }
 
 void TMainF::SetStatusTimerEnabled(bool enabled) {

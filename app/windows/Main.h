@@ -31,7 +31,7 @@ private:
     void SetButtonVisible(norvane::MainButton button, bool visible) override;
     void SetGridRowCount(int rows) override;
     void SetGridCell(int column, int row, const std::u16string& text) override;
-    std::u16string GridCell(int column, int row) const override;
+    void SetCurrentRow(int row) override;
     void SetStatusTimerEnabled(bool enabled) override;
     void SetProgressBarVisible(bool visible) override;
     int ProgressPosition() const override;

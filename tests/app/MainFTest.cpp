@@ -36,8 +36,12 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
+using testing::Act;
 using testing::CardMac;
 using testing::CardReply;
+using testing::ClickDuringScan;
+using testing::CLICKS_DURING_SCAN;
+using testing::FourCards;
 
 const std::string LOCAL = "127.0.0.1";
 
@@ -91,7 +95,7 @@ protected:
     }
 
     // The replies that the next scan will hear on the one local address.
-    void CardsAnswer(std::initializer_list<std::u16string> replies) {
+    void CardsAnswer(const std::vector<std::u16string>& replies) {
         for (const std::u16string& reply : replies)
             network.script[LOCAL].push_back(Reply(reply));
     }
@@ -107,6 +111,18 @@ protected:
         const QRect place =
             window->StringGrid1->visualRect(window->StringGrid1->model()->index(row - 1, 0));
         QTest::mouseClick(cells, Qt::LeftButton, {}, place.center());
+    }
+
+    // Clicks "Edit" and cancels the dialog; the MAC it was opened on.
+    QString MacThatEditShows() {
+        QString mac_shown;
+        modals.Then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TConfigF*>(modal);
+            mac_shown = dialog->mac_Edit->text();
+            dialog->Cancel_B->click();
+        });
+        window->edit_B->click();
+        return mac_shown;
     }
 
     // Runs `action` at the first point where the next scan lets events run.
@@ -312,6 +328,66 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
     EXPECT_TRUE(window->view_B->isVisible());
 }
 
+// Edit and View act on the card whose row is highlighted: at a scan's end that is row 1, however
+// the user clicked during it.
+TEST_F(MainFTest, AfterAScanTheHighlightedRowIsTheCardThatEditAndViewActOn) {
+    CardsAnswer(FourCards());
+    Open();
+    StringGrid& grid = *window->StringGrid1;
+    for (const ClickDuringScan& c : CLICKS_DURING_SCAN) {
+        SCOPED_TRACE(c.name);
+        CardsAnswer(FourCards());
+        bool clicked = false;
+        // Once the last card is listed, the click is handled where the scan next lets events run.
+        before_wait = [&] {
+            if (c.clicked == 0 || clicked || grid.RowCount() < 5)
+                return;
+            clicked = true;
+            QTimer::singleShot(0, [&] { ClickRow(c.clicked); });
+        };
+        window->Scan_B->click();
+        before_wait = nullptr;
+        ASSERT_EQ(clicked, c.clicked != 0);
+
+        EXPECT_TRUE(Idle());
+        EXPECT_EQ(window->Logic().selected_index(), 0);
+        EXPECT_EQ(grid.currentRow(), 0);
+        const QModelIndexList highlighted = grid.selectionModel()->selectedRows();
+        ASSERT_EQ(highlighted.size(), 1);
+        EXPECT_EQ(highlighted[0].row(), 0);
+        if (c.act == Act::Edit) {
+            EXPECT_EQ(MacThatEditShows(), QString::fromStdU16String(CardMac(1)));
+        } else {
+            opened_urls.clear();
+            window->view_B->click();
+            EXPECT_EQ(opened_urls, std::vector<QString>{"http://192.0.2.11"});
+        }
+    }
+}
+
+// A card is a card whatever its cells show: one whose reply carries an empty IP is selected,
+// edited and viewed, and its page cannot be opened.
+TEST_F(MainFTest, ACardWithAnEmptyIpIsSelectedEditedAndViewed) {
+    CardsAnswer({CardReply(1, u""), CardReply(2)});
+    Open();
+    ASSERT_EQ(window->StringGrid1->Cells(0, 1), "");
+    EXPECT_TRUE(window->Logic().row_selected());
+    EXPECT_TRUE(window->edit_B->isVisible());
+    EXPECT_TRUE(window->view_B->isVisible());
+
+    ClickRow(2);
+    ClickRow(1);
+    EXPECT_EQ(MacThatEditShows(), QString::fromStdU16String(CardMac(1)));
+    QString title;
+    modals.Then([&](QWidget* modal) {
+        title = modal->windowTitle();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    window->view_B->click();
+    EXPECT_EQ(title, "Browser Error");
+    EXPECT_TRUE(opened_urls.empty());
+}
+
 TEST_F(MainFTest, BarAdvancesOneStepPerEventPointAndKeepsItsPosition) {
     Open();
     window->ProgressBar1->setValue(570);
@@ -325,10 +401,14 @@ TEST_F(MainFTest, BarAdvancesOneStepPerEventPointAndKeepsItsPosition) {
     };
     window->Scan_B->click();
 
-    EXPECT_EQ(bar_at_each_wait,
-              (std::vector<std::pair<bool, int>>{{false, 570}, {true, 580}, {true, 590}}));
+    // A wait for each card and the twenty slices of the silence after them; a step at each
+    // event point before a wait, none at the step after the second card's comparison.
+    std::vector<std::pair<bool, int>> expected;
+    for (int wait = 0; wait < 22; ++wait)
+        expected.emplace_back(wait > 0, 570 + 10 * wait);
+    EXPECT_EQ(bar_at_each_wait, expected);
     EXPECT_TRUE(Idle());
-    EXPECT_EQ(window->ProgressBar1->value(), 590);
+    EXPECT_EQ(window->ProgressBar1->value(), 780);
 }
 
 TEST_F(MainFTest, TimerTicksSweepTheBarAndWrapToZero) {

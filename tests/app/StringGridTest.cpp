@@ -51,6 +51,22 @@ TEST_F(StringGridTest, ChangesByTheProgramSelectNothing) {
     EXPECT_EQ(grid.currentRow(), 0);
 }
 
+TEST_F(StringGridTest, TheProgramHighlightsARowOrNoneAndTheFocusChoosesNone) {
+    grid.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(grid.currentRow(), -1);
+    grid.SetCurrentRow(3);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    grid.SetCurrentRow(0);
+    EXPECT_EQ(grid.currentRow(), -1);
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(selections.count(), 0);
+    // With no row current, a key chooses the first.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections[0], (QList<QVariant>{0, 1}));
+}
+
 TEST_F(StringGridTest, EveryClickAndKeyMoveSelectsByGridRow) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(3));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(3));

@@ -5,7 +5,7 @@
 set -euo pipefail
 [[ $(id -u) -eq 0 ]] || exit 77
 : "${CARDSIM:?}" "${SCAN_PROBE:?}" "${FLOOD_SENDER:?}" "${SCAN_BENCH:?}" "${SCREENSHOTS:?}"
-: "${STRESS_TESTS:?}" "${PLANT_SCAN_BENCH:?}"
+: "${STRESS_TESTS:?}" "${PLANT_SCAN_BENCH:?}" "${EVENT_GAP_BENCH:?}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -41,6 +41,7 @@ refuses norvane-cardsim "$CARDSIM" --lifetime-ms 100
 refuses scan_probe "$SCAN_PROBE" scan
 refuses flood_sender "$FLOOD_SENDER" 10 100 1 100 "$work/flood.ready"
 NETLAB_PC=set refuses scan_bench "$SCAN_BENCH" 1 1 0
+NETLAB_PC=set refuses event_gap_bench "$EVENT_GAP_BENCH" 1
 NETLAB_PC=set NETLAB_SEGMENTS=1 NETLAB_CARDS=1 refuses plant_scan_bench "$PLANT_SCAN_BENCH" 1 1 1
 QT_QPA_PLATFORM=offscreen refuses norvane_screenshots "$SCREENSHOTS" "$work"
 [[ ! -e $work/flood.ready && ! -e $work/main-window.png ]] || fail "a program went on after refusing"

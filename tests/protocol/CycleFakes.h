@@ -62,7 +62,8 @@ private:
 };
 
 // One scripted arrival: bytes (oversized: the part that fit in the buffer), or a failure;
-// after_ms after the wait for it began, on the fake clock.
+// after_ms after the endpoint began waiting for it (its waits since the last arrival add up),
+// on the fake clock.
 struct Arrival {
     Bytes bytes;
     bool oversized = false;
@@ -99,13 +100,15 @@ public:
         buffers_.push_back(buffer.data());
         std::vector<Arrival>& queue = script_[address_];
         // What does not come within the wait stays for the next one.
-        if (queue.empty() || queue.front().after_ms > timeout_ms) {
+        if (queue.empty() || queue.front().after_ms > waited_ms_ + timeout_ms) {
+            waited_ms_ += timeout_ms;
             clock_ += std::chrono::milliseconds(timeout_ms);
             return {};
         }
         const Arrival arrival = queue.front();
         queue.erase(queue.begin());
-        clock_ += std::chrono::milliseconds(arrival.after_ms);
+        clock_ += std::chrono::milliseconds(std::max(0, arrival.after_ms - waited_ms_));
+        waited_ms_ = 0;
         if (arrival.fails)
             throw TransportError("Bad file descriptor");
         // An oversized datagram still fills the buffer, as a truncated read does.
@@ -121,6 +124,7 @@ private:
     std::chrono::milliseconds& clock_;
     bool fail_broadcast_;
     std::string address_;
+    int waited_ms_ = 0; // since the last arrival
 };
 
 // Local addresses and, for each, the datagrams its endpoint will receive in order. Its clock

@@ -1,9 +1,11 @@
 #include "ScanCycle.h"
 
+#include "CollectionDeadline.h"
 #include "CycleFakes.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 
 namespace norvane {
 namespace {
@@ -34,6 +36,38 @@ Log Concat(std::initializer_list<Log> parts) {
     return all;
 }
 
+// A silence of 1000 ms that nothing breaks: twenty slices with the window's events between them.
+Log Silence() {
+    Log slices = {"wait 50"};
+    for (int slice = 1; slice < 20; ++slice)
+        slices.insert(slices.end(), {"events", "wait 50"});
+    return slices;
+}
+
+// The length of each wait in the log, in order.
+std::vector<int> Waits(const Log& log) {
+    std::vector<int> waits;
+    for (const std::string& line : log)
+        if (line.starts_with("wait "))
+            waits.push_back(std::stoi(line.substr(5)));
+    return waits;
+}
+
+// Whether the window's events ran between every two waits of the log.
+bool EventsBetweenWaits(const Log& log) {
+    bool waited = false;
+    for (const std::string& line : log) {
+        if (line.starts_with("wait ")) {
+            if (waited)
+                return false;
+            waited = true;
+        } else if (line == "events") {
+            waited = false;
+        }
+    }
+    return true;
+}
+
 class ScanCycleTest : public ::testing::Test {
 protected:
     Log log;
@@ -51,14 +85,14 @@ TEST_F(ScanCycleTest, OrderOfOperationsForOneAddress) {
 
     EXPECT_EQ(RunScan(window, devices, heard_on, network.AsNetwork()), 2u);
 
-    // Events run after each comparison and after each datagram, never during a wait.
+    // Events run after each comparison, after each datagram and between the slices of a wait.
     EXPECT_EQ(log, Concat({ENTER_SCANNING,
-                           {"create", "bind 192.0.2.1", "broadcast Module Scan. :3250", "wait 1000",
-                            "rows 2", "events",                        // first card
-                            "wait 1000", "events", "rows 3", "events", // second card
-                            "wait 1000", "events", "events",           // duplicate of entry 0
-                            "wait 1000", "release", "select 0,1", "timer off", "hide bar",
-                            "show Scan"}}));
+                           {"create", "bind 192.0.2.1", "broadcast Module Scan. :3250", "wait 50",
+                            "rows 2", "events",                      // first card
+                            "wait 50", "events", "rows 3", "events", // second card
+                            "wait 50", "events", "events"},          // duplicate of entry 0
+                           Silence(),
+                           {"release", "select 0,1", "timer off", "hide bar", "show Scan"}}));
     EXPECT_EQ(window.row_count, 3);
     const std::u16string row1[] = {u"192.0.2.10", u"255.255.255.0", u"192.0.2.1",        u"OFF",
                                    u"3.02",       u"EtherNet/IP",   u"02-00-00-00-00-01"};
@@ -95,6 +129,7 @@ TEST_F(ScanCycleTest, AddressesAreServedInTurnAndACardHeardTwiceIsOneRow) {
     EXPECT_EQ(heard_on, (std::vector<std::string>{"192.0.2.1", "198.51.100.1"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "create"), 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "release"), 2);
+    EXPECT_TRUE(EventsBetweenWaits(log)) << "none between the two addresses";
     // One endpoint at a time: the second is created after the first is released.
     const auto first_release = std::find(log.begin(), log.end(), "release");
     EXPECT_EQ(std::find(log.begin(), first_release, "bind 198.51.100.1"), first_release);
@@ -110,7 +145,7 @@ TEST_F(ScanCycleTest, OversizedAndStrayDatagramsAreSkippedAndAnEmptyOneEndsTheAd
 
     EXPECT_EQ(RunScan(window, devices, heard_on, network.AsNetwork()), 1u);
 
-    EXPECT_EQ(std::count(log.begin(), log.end(), "wait 1000"), 4);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "wait 50"), 4);
     EXPECT_EQ(network.script["192.0.2.1"].size(), 1u); // never read after the empty datagram
 }
 
@@ -175,19 +210,18 @@ TEST_F(ScanCycleTest, AnEndpointErrorReleasesItAndLeavesTheWindowIdle) {
 
 struct LimitCase {
     const char* name;
-    int gap_ms;         // between the stranger's datagrams, each keeping the collection open
-    Log waits;          // the first address's waits, in order
-    std::size_t unread; // the stranger's datagrams left when the collection ended
+    int gap_ms;            // between the stranger's datagrams, each keeping the collection open
+    std::string last_wait; // the first address's last wait
+    std::size_t unread;    // the stranger's datagrams left when the collection ended
 };
 
 // A stranger that answers the request more often than the silence holds the first address
 // until the limit, and no longer: the card heard before it is listed, the next address served.
 TEST_F(ScanCycleTest, ASenderThatNeverFallsSilentIsCutAtTheLimit) {
     const LimitCase cases[] = {
-        {"every 500 ms: the limit falls on a datagram, and no wait follows it", 500,
-         Concat({Log(20, "wait 1000"), {"wait 500"}}), 10},
-        {"every 700 ms: the last waits are cut to what is left of the limit", 700,
-         Concat({Log(14, "wait 1000"), {"wait 900", "wait 200"}}), 16},
+        {"every 500 ms: the limit falls on a datagram, and only a look at the queue follows it",
+         500, "wait 0", 10},
+        {"every 700 ms: the last slices run up to the limit", 700, "wait 50", 16},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,16 +235,130 @@ TEST_F(ScanCycleTest, ASenderThatNeverFallsSilentIsCutAtTheLimit) {
         EXPECT_EQ(RunScan(window, devices, heard_on, held.AsNetwork()), 2u);
 
         const auto second = std::find(log.begin(), log.end(), "bind 198.51.100.1");
-        Log waits;
-        std::copy_if(log.begin(), second, std::back_inserter(waits),
-                     [](const std::string& entry) { return entry.starts_with("wait "); });
-        EXPECT_EQ(waits, c.waits);
+        const Log first(log.begin(), second);
+        ASSERT_FALSE(Waits(first).empty());
+        EXPECT_EQ("wait " + std::to_string(Waits(first).back()), c.last_wait);
         EXPECT_EQ(held.script["192.0.2.1"].size(), c.unread);
-        // The next address has a limit of its own, counted from its own request.
-        EXPECT_EQ(std::count(second, log.end(), "wait 1000"), 2);
+        // The next address has a limit of its own, counted from its own request: its card 900 ms
+        // in, then a whole silence.
+        EXPECT_EQ(Waits(Log(second, log.end())), std::vector<int>(18 + 20, 50));
         EXPECT_EQ(heard_on, (std::vector<std::string>{"192.0.2.1", "198.51.100.1"}));
         EXPECT_EQ(log.back(), "show Scan");
     }
+}
+
+struct SliceCase {
+    const char* name;
+    std::vector<testing::Arrival> arrivals;
+    int events_ms; // how long each run of the window's events takes
+    std::vector<int> waits;
+    int ends_at_ms; // on the fake clock, from the request
+};
+
+// The window's events run at least every 50 ms of waiting, and the silence that ends the
+// collection is still 1000 ms from the start of a wait, the events' time included.
+TEST_F(ScanCycleTest, WaitsAreCutIntoSlicesWithTheWindowsEventsBetween) {
+    const auto slices = [](int count, int last) {
+        std::vector<int> waits(static_cast<std::size_t>(count), 50);
+        waits.push_back(last);
+        return waits;
+    };
+    const auto concat = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const SliceCase cases[] = {
+        {"no answer: twenty slices make the silence", {}, 0, slices(19, 50), 1000},
+        {"a card 130 ms in: slices until it, then a silence of its own",
+         {Reply(Card(u"02-00-00-00-00-01"), 130)},
+         0,
+         concat(slices(2, 50), slices(19, 50)),
+         1130},
+        {"events of 30 ms count towards the silence", {}, 30, slices(12, 40), 1000},
+    };
+    for (const SliceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        FakeNetwork slow{log, {"192.0.2.1"}};
+        slow.script["192.0.2.1"] = c.arrivals;
+        window.on_events = [&] { slow.clock += std::chrono::milliseconds(c.events_ms); };
+
+        RunScan(window, devices, heard_on, slow.AsNetwork());
+
+        EXPECT_EQ(Waits(log), c.waits);
+        EXPECT_TRUE(EventsBetweenWaits(log));
+        EXPECT_EQ(slow.clock, std::chrono::milliseconds(c.ends_at_ms));
+    }
+}
+
+struct QueuedCase {
+    const char* name;
+    int open_ms;                  // a modal window opened at the first events, open this long
+    int answering;                // cards that answer while it is open
+    std::vector<int> waits_after; // the first address's waits once it closed
+};
+
+// A modal window opened while a collection waits (help, a browser error) holds the scan past the
+// silence or past the limit; the cards that answered meanwhile are listed when it closes.
+TEST_F(ScanCycleTest, RepliesQueuedWhileEventsRanPastTheSilenceOrTheLimitAreRead) {
+    const QueuedCase cases[] = {
+        {"open 1.5 s, past the silence: a look, then a silence after the card", 1500, 1, {0}},
+        {"open 15 s, past the limit: each queued card read, then a look finds none",
+         15000,
+         3,
+         {0, 0, 0, 0}},
+        {"open 15 s with no answer: one look ends the collection", 15000, 0, {0}},
+    };
+    for (const QueuedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        FakeNetwork network{log, {"192.0.2.1", "198.51.100.1"}};
+        network.script["198.51.100.1"] = {Reply(Card(u"02-00-00-00-0A-01"))};
+        bool opened = false;
+        window.on_events = [&] {
+            if (std::exchange(opened, true))
+                return;
+            log.push_back("modal closed");
+            network.clock += std::chrono::milliseconds(c.open_ms);
+            for (int card = 1; card <= c.answering; ++card)
+                network.script["192.0.2.1"].push_back(
+                    Reply(Card(u"02-00-00-00-00-0" + Decimal(card))));
+        };
+
+        EXPECT_EQ(RunScan(window, devices, heard_on, network.AsNetwork()),
+                  static_cast<std::size_t>(c.answering) + 1);
+
+        const auto closed = std::find(log.begin(), log.end(), "modal closed");
+        const auto second = std::find(closed, log.end(), "bind 198.51.100.1");
+        std::vector<int> waits_after = Waits(Log(closed, second));
+        // Past the silence alone, the card read restarts the silence: twenty slices follow.
+        if (c.open_ms < 10000)
+            waits_after.resize(waits_after.size() - 20);
+        EXPECT_EQ(waits_after, c.waits_after);
+        EXPECT_EQ(devices[static_cast<std::size_t>(c.answering)].mac, u"02-00-00-00-0A-01")
+            << "the next address was not served";
+    }
+}
+
+// What is queued past the limit is read up to a bound: a sender that keeps the queue full cannot
+// hold the scan, and the next address is still served.
+TEST_F(ScanCycleTest, ReadsPastTheLimitAreBounded) {
+    network.addresses = {"192.0.2.1", "198.51.100.1"};
+    network.script["198.51.100.1"] = {Reply(Card(u"02-00-00-00-0A-01"))};
+    bool opened = false;
+    window.on_events = [&] {
+        if (std::exchange(opened, true))
+            return;
+        network.clock += std::chrono::milliseconds(15000);
+        for (int i = 0; i < QUEUED_READS_PAST_LIMIT + 5; ++i)
+            network.script["192.0.2.1"].push_back(Reply(u"not a card"));
+    };
+
+    EXPECT_EQ(RunScan(window, devices, heard_on, network.AsNetwork()), 1u);
+
+    EXPECT_EQ(std::count(log.begin(), log.end(), "wait 0"), QUEUED_READS_PAST_LIMIT);
+    EXPECT_EQ(network.script["192.0.2.1"].size(), 5u);
+    EXPECT_EQ(heard_on, std::vector<std::string>{"198.51.100.1"});
 }
 
 } // namespace

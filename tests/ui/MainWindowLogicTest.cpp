@@ -23,7 +23,11 @@ using testing::FakeNetwork;
 using testing::Log;
 using testing::Reply;
 
+using testing::Act;
 using testing::CardReply;
+using testing::ClickDuringScan;
+using testing::CLICKS_DURING_SCAN;
+using testing::FourCards;
 
 const std::string LOCAL = "192.0.2.1";
 
@@ -37,7 +41,9 @@ public:
     void SetGridCell(int column, int row, const std::u16string& text) override {
         cells[{column, row}] = text;
     }
-    std::u16string GridCell(int column, int row) const override {
+    void SetCurrentRow(int row) override { current_row = row; }
+
+    std::u16string GridCell(int column, int row) const {
         if (row >= row_count)
             return {};
         const auto found = cells.find({column, row});
@@ -87,6 +93,7 @@ public:
     MainWindowLogic* logic = nullptr;
     std::map<MainButton, bool> buttons;
     int row_count = 0;
+    int current_row = -1; // the highlighted row; 0 for none
     std::map<std::pair<int, int>, std::u16string> cells;
     bool timer = false;
     bool bar_visible = true;
@@ -107,9 +114,25 @@ protected:
         logic.Initialise();
     }
 
-    void CardsAnswer(std::initializer_list<std::u16string> replies) {
+    void CardsAnswer(const std::vector<std::u16string>& replies) {
         for (const std::u16string& reply : replies)
             network.script[LOCAL].push_back(Reply(reply));
+    }
+
+    // What the grid does when the user clicks a row: it highlights it and calls the handler.
+    void Click(int row) {
+        window.current_row = row;
+        logic.StringGrid1SelectCell(0, row);
+    }
+
+    // Runs `action` at the first point where events run once the scan has listed `cards` cards.
+    void OnceListed(std::size_t cards, std::function<void()> action) {
+        window.on_events = [this, cards, action] {
+            if (logic.heard_on().size() < cards)
+                OnceListed(cards, action);
+            else
+                action();
+        };
     }
 
     bool Idle() const {
@@ -203,6 +226,81 @@ TEST_F(MainWindowLogicTest, DuringAScanASelectionShowsViewButEditWaitsForTheEnd)
     EXPECT_TRUE(view_after_selection);
     EXPECT_EQ(Count("dialog on 02-00-00-00-00-01"), 0);
     EXPECT_TRUE(window.Visible(MainButton::Edit));
+}
+
+// Edit and View act on the card whose row is highlighted: at a scan's end that is row 1, however
+// the user clicked during it.
+TEST_F(MainWindowLogicTest, AfterAScanTheHighlightedRowIsTheCardThatEditAndViewActOn) {
+    for (const ClickDuringScan& c : CLICKS_DURING_SCAN) {
+        SCOPED_TRACE(c.name);
+        CardsAnswer(FourCards());
+        if (c.clicked != 0)
+            OnceListed(4, [&] { Click(c.clicked); });
+        logic.Scan_BClick();
+        ASSERT_EQ(window.row_count, 5);
+
+        EXPECT_TRUE(logic.row_selected());
+        EXPECT_EQ(window.current_row, logic.selected_index() + 1);
+        log.clear();
+        if (c.act == Act::Edit)
+            logic.StringGrid1DblClick();
+        else
+            logic.view_BClick();
+        EXPECT_EQ(log, Log{c.act == Act::Edit ? "dialog on 02-00-00-00-00-01"
+                                              : "open http://192.0.2.11"});
+        EXPECT_EQ(window.current_row, 1);
+    }
+}
+
+TEST_F(MainWindowLogicTest, NoRowIsHighlightedWhileNoCardIsSelected) {
+    CardsAnswer({CardReply(1), CardReply(2), CardReply(3)});
+    logic.Scan_BClick();
+    Click(3);
+    ASSERT_EQ(window.current_row, 3);
+
+    // The scan starts with no card selected: the highlight goes with it.
+    std::optional<int> highlighted_at_start;
+    window.on_events = [&] { highlighted_at_start = window.current_row; };
+    network.script[LOCAL] = {Reply(CardReply(1), 200)};
+    logic.Scan_BClick();
+    EXPECT_EQ(highlighted_at_start, 0);
+
+    // The empty row clicked before the first card: the card listed in it is not highlighted
+    // while it is not selected.
+    std::optional<int> highlighted_with_the_card;
+    window.on_events = [&] {
+        Click(1);
+        OnceListed(1, [&] { highlighted_with_the_card = window.current_row; });
+    };
+    network.script[LOCAL] = {Reply(CardReply(1), 200)};
+    logic.Scan_BClick();
+    EXPECT_EQ(highlighted_with_the_card, 0);
+    EXPECT_EQ(window.current_row, 1);
+
+    // No card found: nothing stays highlighted.
+    Click(1);
+    logic.Scan_BClick();
+    EXPECT_FALSE(logic.row_selected());
+    EXPECT_EQ(window.current_row, 0);
+}
+
+// A card is a card whatever its cells show: one whose reply carries an empty IP is selected,
+// edited and viewed, and its page cannot be opened.
+TEST_F(MainWindowLogicTest, ACardWithAnEmptyIpIsSelectedEditedAndViewed) {
+    CardsAnswer({CardReply(1, u""), CardReply(2)});
+    logic.Scan_BClick();
+    ASSERT_EQ(window.GridCell(0, 1), u"");
+    EXPECT_TRUE(logic.row_selected());
+    EXPECT_TRUE(window.Visible(MainButton::Edit));
+    EXPECT_TRUE(window.Visible(MainButton::View));
+
+    Click(2);
+    Click(1);
+    EXPECT_EQ(logic.selected_index(), 0);
+    log.clear();
+    logic.StringGrid1DblClick();
+    logic.view_BClick();
+    EXPECT_EQ(log, (Log{"dialog on 02-00-00-00-00-01", "Browser Error"}));
 }
 
 TEST_F(MainWindowLogicTest, NoScanStartsInsideAnother) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The cards that the window tests of the shared layer and of the Qt windows use.
 namespace norvane::testing {
@@ -18,6 +19,28 @@ inline std::u16string CardReply(int number, std::u16string_view ip = u"192.0.2.1
     return u"Protocol version = 1.1;FB type = EtherNet/IP;Module version = 3.02;MAC = " +
            CardMac(number) + u";IP = " + std::u16string(ip) +
            u";SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF";
+}
+
+// Four cards, 192.0.2.11 to 192.0.2.14, and a row clicked while a scan lists them (0 for none)
+// before "Edit" or "View": the cases that prove the highlighted row is the card they act on.
+enum class Act { Edit, View };
+
+struct ClickDuringScan {
+    const char* name;
+    int clicked;
+    Act act;
+};
+
+inline constexpr ClickDuringScan CLICKS_DURING_SCAN[] = {
+    {"no row clicked, Edit", 0, Act::Edit},   {"no row clicked, View", 0, Act::View},
+    {"row 1 clicked, Edit", 1, Act::Edit},    {"row 1 clicked, View", 1, Act::View},
+    {"row 2 clicked, Edit", 2, Act::Edit},    {"row 2 clicked, View", 2, Act::View},
+    {"last row clicked, Edit", 4, Act::Edit}, {"last row clicked, View", 4, Act::View},
+};
+
+inline std::vector<std::u16string> FourCards() {
+    return {CardReply(1, u"192.0.2.11"), CardReply(2, u"192.0.2.12"), CardReply(3, u"192.0.2.13"),
+            CardReply(4, u"192.0.2.14")};
 }
 
 // The entry the configure dialog is opened on: every field set, an address missing ("N/A"), a

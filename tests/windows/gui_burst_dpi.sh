@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # norvane.exe at 144 dpi: 254 cards answering in one burst are all listed; every window is
 # scaled by 1.5 with no caption cut; a help window opened during a scan holds the scan until it
-# closes.
+# closes; a row clicked during a scan does not stay highlighted when Edit acts on row 1.
 source "$(dirname "${BASH_SOURCE[0]}")/gui_lib.sh"
 
 # client_is NAME WIDTH HEIGHT: the dump's client area, within a pixel of it (rounding).
@@ -44,8 +44,8 @@ close_box "Norvane Help"
 gone "Norvane Help"
 stop_cards
 
-# Thirty cards a scan, one every 200 ms: Help, clicked at once after Scan, opens at the scan's
-# first reply and holds the scan.
+# Thirty cards a scan, one every 200 ms: Help, clicked at once after Scan, opens while the scan
+# waits and holds it; the cards that answered meanwhile are listed when it closes.
 start_card slow "$NETLAB_CARD2" --count 30 --interval-ms 200
 dump "$MAIN" main
 read -r scan_x scan_y < <(at main 'control Button "Scan"')
@@ -65,6 +65,30 @@ close_box "Norvane Help"
 gone "Norvane Help"
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
 (($(rows main) == 30)) || fail "$(rows main) rows after the scan, not 30"
+
+# Row 3 clicked while twelve cards answer 800 ms apart: when the scan ends, row 1 is both the
+# highlighted row and the card that Edit opens. Row 3 is clicked where the last dump showed it,
+# since a dump takes long while the scan runs.
+stop_cards
+start_card slower "$NETLAB_CARD2" --count 12 --interval-ms 800
+click main 'control Button "Scan"'
+read -r row_x row_y < <(at main "row 3:")
+until_dump "$MAIN" scanning 'control Button "Scan" visible 0'
+until_dump "$MAIN" scanning '^row 3: '
+xdotool mousemove --sync "$row_x" "$row_y" click 1
+until_dump "$MAIN" clicked '^selected: 3$'
+grep -q 'control Button "Scan" visible 0' "$WORK/clicked.dump" ||
+    fail "the scan ended before row 3 was clicked"
+until_dump "$MAIN" main 'control Button "Scan" visible 1'
+expect_line "$WORK/main.dump" "selected: 1"
+first_mac=$(sed -nE 's/^row 1: .*\|([^|]+) at -?[0-9]+ -?[0-9]+$/\1/p' "$WORK/main.dump")
+[[ -n $first_mac ]] || fail "no MAC in row 1: $(cat "$WORK/main.dump")"
+click main 'control Button "Edit"'
+dump "Configure IP Address" config
+grep -Fq "control Static \"$first_mac\" visible 1" "$WORK/config.dump" ||
+    fail "the dialog does not name $first_mac:"$'\n'"$(cat "$WORK/config.dump")"
+click config 'control Button "Cancel"'
+gone "Configure IP Address"
 
 click main 'control Button "Exit"'
 wait_for_exit

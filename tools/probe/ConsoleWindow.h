@@ -21,7 +21,8 @@ public:
     explicit ConsoleWindow(std::ostream& out) : out_(out) {}
 
     std::function<void()> on_scan; // what Scan() runs
-    // How long the first event point blocks, as a window's first repaint may.
+    // How long the first event point blocks, as a window's first repaint or a modal window
+    // opened there may.
     std::chrono::milliseconds first_events_stall{0};
 
     void SetScanButtonVisible(bool visible) override { scan_visible_ = visible; }
