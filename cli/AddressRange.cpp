@@ -1,6 +1,7 @@
 #include "AddressRange.h"
 
 #include "Ipv4.h"
+#include "SubnetRules.h"
 
 namespace norvane::cli {
 namespace {
@@ -24,34 +25,33 @@ std::optional<std::uint32_t> MaskOf(const RangeRequest& request,
 
 } // namespace
 
-RangeHandout HandOutAddresses(const RangeRequest& request, std::size_t count,
+RangeHandout HandOutAddresses(const RangeRequest& request,
+                              const std::vector<std::optional<std::uint32_t>>& masks,
                               const std::map<std::uint32_t, std::string>& held,
                               const std::vector<LocalInterface>& locals) {
-    const auto mask = MaskOf(request, locals);
+    const auto range_mask = MaskOf(request, locals);
     std::map<std::uint32_t, std::string> in_use = held;
     for (const LocalInterface& local : locals)
         if (const auto address = ParseDottedQuad(std::string_view(local.address)))
             in_use.emplace(*address, "this computer's");
     if (request.gateway)
         in_use.emplace(*request.gateway, "the gateway");
-    // A /31 or /32 has no network or broadcast address to avoid.
-    const bool has_special = mask && ~*mask >= 3;
 
     RangeHandout handout;
     handout.last = request.last;
     if (handout.last == 0)
-        handout.last = has_special                                 ? request.first | ~*mask
+        handout.last = range_mask && ~*range_mask >= 3             ? request.first | ~*range_mask
                        : request.first > UINT32_MAX - DEFAULT_SPAN ? UINT32_MAX
                                                                    : request.first + DEFAULT_SPAN;
     for (std::uint64_t address = request.first;
-         address <= handout.last && handout.addresses.size() < count; ++address) {
+         address <= handout.last && handout.addresses.size() < masks.size(); ++address) {
         const auto value = static_cast<std::uint32_t>(address);
         const auto found = in_use.find(value);
         if (found != in_use.end())
             handout.skipped.emplace(value, found->second);
-        else if (has_special && ((value & ~*mask) == 0 || (value & ~*mask) == ~*mask))
-            handout.skipped.emplace(value, (value & ~*mask) == 0 ? "a network address"
-                                                                 : "a broadcast address");
+        else if (const auto reserved =
+                     ReservedAddressOfMask(value, masks[handout.addresses.size()]))
+            handout.skipped.emplace(value, "a " + std::string(*reserved) + " address");
         else
             handout.addresses.push_back(value);
     }

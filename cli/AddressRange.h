@@ -14,7 +14,7 @@ namespace norvane::cli {
 struct RangeRequest {
     std::uint32_t first = 0;
     std::uint32_t last = 0;            // 0: up to the end of first's subnet, or 255 addresses
-    std::optional<std::uint32_t> mask; // the planned mask, if any
+    std::optional<std::uint32_t> mask; // the planned mask, if any: where the range ends
     std::optional<std::uint32_t> gateway;
 };
 
@@ -25,11 +25,13 @@ struct RangeHandout {
     std::map<std::uint32_t, std::string> skipped; // address in the range: why it was not handed out
 };
 
-// Hands out `count` consecutive addresses from the range, skipping those in use: an address that
-// a card outside the plan reports (`held`, MAC by address), one of this computer's, the gateway,
-// and the network and broadcast addresses of the mask (the planned one, else that of the local
-// address whose subnet holds first). `locals` are all of this computer's addresses.
-RangeHandout HandOutAddresses(const RangeRequest& request, std::size_t count,
+// Hands out one address to each card, in order: the next in the range that is not in use and
+// that the card can hold under its mask (`masks`, one per card: the mask it will hold, if one).
+// In use: an address that a card outside the plan reports (`held`, why by address), one of this
+// computer's, and the gateway; the card cannot hold its mask's network or broadcast address.
+// `locals` are all of this computer's addresses.
+RangeHandout HandOutAddresses(const RangeRequest& request,
+                              const std::vector<std::optional<std::uint32_t>>& masks,
                               const std::map<std::uint32_t, std::string>& held,
                               const std::vector<LocalInterface>& locals);
 

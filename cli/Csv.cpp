@@ -1,6 +1,7 @@
 #include "Csv.h"
 
 #include "ReadError.h"
+#include "SpreadsheetText.h"
 
 namespace norvane::cli {
 namespace {
@@ -29,7 +30,7 @@ public:
             bool blank = true;
             for (;;) {
                 bool quoted = false;
-                record.cells.push_back(ReadCell(quoted));
+                record.cells.push_back(FromSpreadsheetText(ReadCell(quoted)));
                 blank = blank && !quoted && record.cells.back().empty();
                 if (pos_ < text_.size() && text_[pos_] == ',') {
                     blank = false;
@@ -129,7 +130,8 @@ private:
 
 } // namespace
 
-std::string CsvField(const std::string& text) {
+std::string CsvField(const std::string& value) {
+    const std::string text = AsSpreadsheetText(value);
     if (text.find_first_of(",\"\r\n") == std::string::npos &&
         (text.empty() || (text.front() != ' ' && text.back() != ' ')))
         return text;

@@ -7,8 +7,9 @@
 
 namespace norvane::cli {
 
-// RFC 4180 quoting for one cell; a value with a space at either end is quoted too, so that a
-// reader that trims unquoted cells keeps it.
+// One cell: a value that a spreadsheet would run as a formula written as text
+// (AsSpreadsheetText), then RFC 4180 quoting; a value with a space at either end is quoted too,
+// so that a reader that trims unquoted cells keeps it.
 std::string CsvField(const std::string& text);
 
 struct CsvRecord {
@@ -18,7 +19,8 @@ struct CsvRecord {
 
 // RFC 4180 records separated by ',' and ended by LF, CRLF or CR. A leading UTF-8 byte order mark
 // is dropped, blank lines are skipped, quoted cells keep every byte (line ends included) and
-// unquoted cells lose spaces and tabs at both ends. Throws ReadError for a quote that is never
+// unquoted cells lose spaces and tabs at both ends; each cell is then read back from what CsvField
+// wrote for a spreadsheet (FromSpreadsheetText). Throws ReadError for a quote that is never
 // closed or stands inside an unquoted cell, and for anything but ',' or a line end after one.
 std::vector<CsvRecord> ReadCsv(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include "CardLookup.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "SubnetRules.h"
 #include "Text.h"
 
 #include <map>
@@ -23,17 +24,18 @@ std::vector<SettingChange> Changes(const Anybus& card, const PlanRow& row) {
     return changes;
 }
 
-// Why a planned address cannot be the card's, or nothing.
-std::optional<std::string> SpecialAddressOfMask(const Anybus& settings) {
+// Why the planned address, mask and gateway cannot be the card's, or nothing.
+std::optional<std::string> WhyUnusable(const Anybus& settings) {
     const auto ip = ParseDottedQuad(std::u16string_view(settings.ip));
-    const auto mask = ParseDottedQuad(std::u16string_view(settings.sn));
-    // 0.0.0.0 is no address at all; a /31 or /32 has no network or broadcast address to avoid.
-    if (!ip || *ip == 0 || !mask || !IsContiguousMask(*mask) || (~*mask) < 3)
+    // 0.0.0.0 is no address at all.
+    if (!ip || *ip == 0)
         return std::nullopt;
-    if ((*ip & ~*mask) == 0)
-        return "the network address of its mask " + ToUtf8(settings.sn);
-    if ((*ip & ~*mask) == ~*mask)
-        return "the broadcast address of its mask " + ToUtf8(settings.sn);
+    const auto mask = ParseMask(settings.sn);
+    if (const auto reserved = ReservedAddressOfMask(*ip, mask))
+        return ToUtf8(settings.ip) + " is the " + std::string(*reserved) + " address of its mask " +
+               ToUtf8(settings.sn);
+    if (const auto gateway = ParseDottedQuad(std::u16string_view(settings.gw)))
+        return WhyGatewayUnreachable(*ip, mask, *gateway);
     return std::nullopt;
 }
 
@@ -49,9 +51,9 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
         if (settings.dhcp == u"ON")
             continue;
         holders.push_back({settings.mac, settings.ip});
-        if (const auto reason = SpecialAddressOfMask(settings))
+        if (const auto reason = WhyUnusable(settings))
             (card.changes.empty() ? check.warnings : check.problems)
-                .push_back({card.row->line, ToUtf8(settings.ip) + " is " + *reason});
+                .push_back({card.row->line, *reason});
     }
     for (const ScannedCard& card : scan.cards)
         if (!planned.contains(card.card.mac) && card.card.dhcp != u"ON")

@@ -7,6 +7,7 @@ add_library(norvane_plan_file STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Plan.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlanReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlanWriter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpreadsheetText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Text.cpp
 )
 target_include_directories(norvane_plan_file PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -5,8 +5,10 @@
 #include "DisplayText.h"
 #include "InterfaceSelection.h"
 #include "Ipv4.h"
+#include "PlanChecks.h"
 #include "PlanWriter.h"
 #include "ReportedScan.h"
+#include "SubnetRules.h"
 #include "Text.h"
 #include "UsageError.h"
 
@@ -61,7 +63,11 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         request.mask = ParseDottedQuad(std::string_view(*options.mask));
     if (options.gateway)
         request.gateway = ParseDottedQuad(std::string_view(*options.gateway));
-    const RangeHandout handout = HandOutAddresses(request, cards.size(), held, scan.own);
+    // Each card is judged by the mask it will hold, as apply judges it.
+    std::vector<std::optional<std::uint32_t>> masks;
+    for (const ScannedCard* card : cards)
+        masks.push_back(request.mask ? request.mask : ParseMask(card->card.sn));
+    const RangeHandout handout = HandOutAddresses(request, masks, held, scan.own);
     const std::string range =
         FormatDottedQuad(options.first) + "-" + FormatDottedQuad(handout.last);
     for (const auto& [address, why] : handout.skipped)
@@ -73,7 +79,8 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
 
     std::vector<PlanRow> rows;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        PlanRow row{0, cards[i]->card.mac, {}};
+        // The line each row will stand on in CSV, after the header.
+        PlanRow row{i + 2, cards[i]->card.mac, {}};
         for (const ReplyField* column : PlanColumns()) {
             std::optional<std::u16string> value;
             if (column->member == &Anybus::ip)
@@ -89,6 +96,15 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         }
         rows.push_back(std::move(row));
     }
+    const PlanCheck check = CheckPlan(rows, scan);
+    for (const PlanProblem& problem : check.problems)
+        environment.err << "norvane-cli: "
+                        << (problem.line >= 2
+                                ? "card " + EscapeForDisplay(rows[problem.line - 2].mac) + ": "
+                                : std::string())
+                        << problem.message << '\n';
+    if (!check.problems.empty())
+        throw UsageError("apply would refuse this plan; no plan was written");
     WritePlan(environment.out, rows, options.format);
     environment.err << "Planned " << cards.size() << (cards.size() == 1 ? " card" : " cards")
                     << " in " << range

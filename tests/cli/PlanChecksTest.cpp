@@ -102,11 +102,13 @@ TEST(PlanChecksTest, RefusesWhatThePlanWouldBreakAndWarnsOfWhatItLeaves) {
          "2: 192.0.2.255 is the broadcast address of its mask 255.255.255.0\n"},
         {"a planned card on this computer's address", "02-00-00-00-00-01,198.51.100.1,,\n",
          "2: once the plan is applied, 198.51.100.1 is held by 02-00-00-00-00-01 and by this "
-         "computer\n"},
+         "computer\n",
+         [](ScanResult& scan) { scan.cards[0].card.gw = u"0.0.0.0"; }},
         {"a planned card on this computer's address that is not scanned",
          "02-00-00-00-00-01,10.8.0.2,,\n",
          "2: once the plan is applied, 10.8.0.2 is held by 02-00-00-00-00-01 and by this "
-         "computer\n"},
+         "computer\n",
+         [](ScanResult& scan) { scan.cards[0].card.gw = u"0.0.0.0"; }},
         {"an untouched card on this computer's address is left to scan to report",
          "02-00-00-00-00-01,,,\n", "",
          [](ScanResult& scan) { scan.cards[1].card.ip = u"192.0.2.1"; }},
@@ -117,7 +119,28 @@ TEST(PlanChecksTest, RefusesWhatThePlanWouldBreakAndWarnsOfWhatItLeaves) {
         {"a /31 has no network or broadcast address",
          "02-00-00-00-00-01,10.0.0.0,255.255.255.254,\n"
          "02-00-00-00-00-02,10.0.0.1,255.255.255.254,\n",
-         ""},
+         "",
+         [](ScanResult& scan) {
+             scan.cards[0].card.gw = u"0.0.0.0";
+             scan.cards[1].card.gw = u"0.0.0.0";
+         }},
+        {"a planned address that leaves the card's gateway outside its subnet",
+         "02-00-00-00-00-01,10.0.0.5,,\n",
+         "2: the gateway 192.0.2.1 lies outside the subnet 10.0.0.0/255.255.255.0 of 10.0.0.5: "
+         "the card could not reach it\n"},
+        {"a planned mask that leaves the card's gateway outside its subnet",
+         "02-00-00-00-00-01,192.0.2.200,255.255.255.128,\n",
+         "2: the gateway 192.0.2.1 lies outside the subnet 192.0.2.128/255.255.255.128 of "
+         "192.0.2.200: the card could not reach it\n"},
+        {"a gateway of 0.0.0.0 is no gateway", "02-00-00-00-00-01,10.0.0.5,,\n", "",
+         [](ScanResult& scan) { scan.cards[0].card.gw = u"0.0.0.0"; }},
+        {"a card with DHCP on has its gateway from the DHCP server",
+         "02-00-00-00-00-01,10.0.0.5,,on\n", ""},
+        {"an unchanged card with its gateway outside its subnet is warned about",
+         "02-00-00-00-00-01,,,\n", "",
+         [](ScanResult& scan) { scan.cards[0].card.gw = u"10.0.0.1"; },
+         "2: the gateway 10.0.0.1 lies outside the subnet 192.0.2.0/255.255.255.0 of 192.0.2.11: "
+         "the card could not reach it\n"},
         {"a card with DHCP on takes part in no address check",
          "02-00-00-00-00-01,192.0.2.14,,on\n02-00-00-00-00-02,192.0.2.255,,on\n", ""},
         {"a card switched to DHCP off is checked", "02-00-00-00-00-04,192.0.2.11,,off\n",
