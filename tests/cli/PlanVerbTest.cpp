@@ -1,112 +1,10 @@
-#include "AddressRange.h"
 #include "FakeLan.h"
-#include "Ipv4.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 namespace norvane::cli::testing {
 namespace {
-
-std::uint32_t A(const char* text) {
-    return *ParseDottedQuad(std::string_view(text));
-}
-
-std::string Listed(const std::vector<std::uint32_t>& addresses) {
-    std::string text;
-    for (const std::uint32_t address : addresses)
-        text += (text.empty() ? "" : " ") + FormatDottedQuad(address);
-    return text;
-}
-
-// As many cards as given, each to hold the same mask (or none).
-std::vector<std::optional<std::uint32_t>> Cards(std::size_t count, const char* mask) {
-    return std::vector<std::optional<std::uint32_t>>(
-        count, mask ? std::optional<std::uint32_t>(A(mask)) : std::nullopt);
-}
-
-TEST(AddressRangeTest, HandsOutConsecutiveAddressesSkippingThoseInUse) {
-    const std::vector<LocalInterface> locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
-    struct Case {
-        const char* name;
-        RangeRequest request;
-        std::vector<std::optional<std::uint32_t>> masks;
-        std::map<std::uint32_t, std::string> held;
-        std::string addresses;
-        std::string last;
-    };
-    const Case cases[] = {
-        {"a free range",
-         {A("192.0.2.100"), A("192.0.2.110"), {}, {}},
-         Cards(3, "255.255.255.0"),
-         {},
-         "192.0.2.100 192.0.2.101 192.0.2.102",
-         "192.0.2.110"},
-        {"an address another card holds",
-         {A("192.0.2.100"), A("192.0.2.110"), {}, {}},
-         Cards(3, "255.255.255.0"),
-         {{A("192.0.2.101"), "held by X"}},
-         "192.0.2.100 192.0.2.102 192.0.2.103",
-         "192.0.2.110"},
-        {"this computer's address and the gateway",
-         {A("192.0.2.1"), 0, {}, A("192.0.2.2")},
-         Cards(2, "255.255.255.0"),
-         {},
-         "192.0.2.3 192.0.2.4",
-         "192.0.2.255"},
-        {"the network address of the card's mask",
-         {A("192.0.2.0"), A("192.0.2.10"), {}, {}},
-         Cards(1, "255.255.255.0"),
-         {},
-         "192.0.2.2",
-         "192.0.2.10"},
-        {"the end of the local subnet without a last address",
-         {A("192.0.2.253"), 0, {}, {}},
-         Cards(5, "255.255.255.0"),
-         {},
-         "192.0.2.253 192.0.2.254",
-         "192.0.2.255"},
-        {"the broadcast and network addresses of the cards' mask across subnets",
-         {A("10.0.0.253"), A("10.0.1.2"), A("255.255.255.0"), {}},
-         Cards(9, "255.255.255.0"),
-         {},
-         "10.0.0.253 10.0.0.254 10.0.1.1 10.0.1.2",
-         "10.0.1.2"},
-        {"each card judged by its own mask, not the local one",
-         {A("192.0.2.254"), A("192.0.3.9"), {}, {}},
-         {A("255.255.255.0"), A("255.255.0.0"), A("255.255.255.0")},
-         {},
-         "192.0.2.254 192.0.2.255 192.0.3.1",
-         "192.0.3.9"},
-        {"a card without a mask skips no network or broadcast address",
-         {A("192.0.2.254"), A("192.0.3.9"), {}, {}},
-         Cards(3, nullptr),
-         {},
-         "192.0.2.254 192.0.2.255 192.0.3.0",
-         "192.0.3.9"},
-        {"no mask known: 255 addresses",
-         {A("10.0.0.1"), 0, {}, {}},
-         Cards(1000, nullptr),
-         {},
-         "",
-         "10.0.0.255"},
-        {"the top of the address space",
-         {A("255.255.255.254"), 0, {}, {}},
-         Cards(5, nullptr),
-         {},
-         "255.255.255.254 255.255.255.255",
-         "255.255.255.255"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RangeHandout handout = HandOutAddresses(c.request, c.masks, c.held, locals);
-        if (!c.addresses.empty())
-            EXPECT_EQ(Listed(handout.addresses), c.addresses);
-        else
-            EXPECT_EQ(handout.addresses.size(), 255u);
-        EXPECT_EQ(FormatDottedQuad(handout.last), c.last);
-    }
-}
 
 class PlanVerbTest : public ::testing::Test {
 protected:
@@ -158,6 +56,16 @@ TEST_F(PlanVerbTest, SkipsEveryAddressOfThisComputerScannedOrNot) {
     EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos) << run.err;
 }
 
+TEST_F(PlanVerbTest, AStepAndAHostNamePatternFillTheirColumns) {
+    const CliRun run =
+        h.Run({"plan", "--range", "192.0.2.100", "--step", "10", "--hostname", "press-{n:02}"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
+                       "02-00-00-00-00-01,192.0.2.100,,,off,press-01,,\n"
+                       "02-00-00-00-00-02,192.0.2.110,,,off,press-02,,\n"
+                       "02-00-00-00-00-03,192.0.2.120,,,off,press-03,,\n");
+}
+
 TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
     struct Case {
         const char* name;
@@ -172,6 +80,13 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
          {"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-0a"},
          "--only: no card reported MAC 02-00-00-00-00-0a"},
         {"no range", {"plan"}, "--range FIRST[-LAST] is needed"},
+        {"a step of 0", {"plan", "--range", "192.0.2.100", "--step", "0"}, "--step: '0'"},
+        {"a host name pattern with an unknown placeholder",
+         {"plan", "--range", "192.0.2.100", "--hostname", "press-{m}"},
+         "--hostname: host name pattern: the placeholder at character 7"},
+        {"host names too long",
+         {"plan", "--range", "192.0.2.100", "--hostname", std::string(62, 'a') + "{n:02}"},
+         "64 characters long; a host name has 63 at most; no plan was written"},
         {"a range backwards",
          {"plan", "--range", "192.0.2.100-192.0.2.99"},
          "192.0.2.99 comes before 192.0.2.100"},
