@@ -11,28 +11,6 @@
 namespace norvane::cli {
 namespace {
 
-const char* ResultName(commission::ApplyResult result) {
-    switch (result) {
-    case commission::ApplyResult::WouldChange:
-        return "would change";
-    case commission::ApplyResult::Applied:
-        return "applied";
-    case commission::ApplyResult::StillDifferent:
-        return "still different";
-    case commission::ApplyResult::Gone:
-        return "gone";
-    case commission::ApplyResult::Unchecked:
-        return "unchecked";
-    case commission::ApplyResult::NotSent:
-        return "not sent";
-    case commission::ApplyResult::NotHeardYet:
-        return "not heard yet";
-    case commission::ApplyResult::Unchanged:
-        break;
-    }
-    return "unchanged";
-}
-
 // What a result says of the card, for the summary; nothing for applied and unchanged.
 const char* Meaning(commission::ApplyResult result) {
     switch (result) {
@@ -95,8 +73,8 @@ std::vector<Detail> Details(const commission::CardResult& result) {
 
 void WriteText(std::ostream& out, const std::vector<commission::CardResult>& results) {
     for (const commission::CardResult& result : results) {
-        out << EscapeForDisplay(result.planned->card->card.mac) << "  " << ResultName(result.result)
-            << '\n';
+        out << EscapeForDisplay(result.planned->card->card.mac) << "  "
+            << commission::ResultName(result.result) << '\n';
         const bool change = result.result == commission::ApplyResult::WouldChange;
         for (const Detail& detail : Details(result))
             out << "  " << detail.column << ": " << (change ? "" : "sent ")
@@ -123,8 +101,8 @@ void WriteJson(std::ostream& out, const std::vector<commission::CardResult>& res
                        commission::JsonString(detail.second) + "}";
         out << "  {\"mac\": " << commission::JsonString(result.planned->card->card.mac)
             << ", \"result\": "
-            << commission::JsonString(std::string_view(ResultName(result.result))) << ", \""
-            << (dry_run ? "changes" : "differences") << "\": [" << details << "]"
+            << commission::JsonString(std::string_view(commission::ResultName(result.result)))
+            << ", \"" << (dry_run ? "changes" : "differences") << "\": [" << details << "]"
             << (result.reason.empty() ? ""
                                       : ", \"reason\": " + commission::JsonString(result.reason))
             << "}" << (i + 1 < results.size() ? ",\n" : "\n");
@@ -149,8 +127,8 @@ std::string CountResults(const std::vector<commission::CardResult>& results) {
         for (const commission::CardResult& result : results)
             count += result.result == kind ? 1 : 0;
         if (count > 0)
-            counts += (counts.empty() ? "" : ", ") + std::string(ResultName(kind)) + " " +
-                      std::to_string(count);
+            counts += (counts.empty() ? "" : ", ") + std::string(commission::ResultName(kind)) +
+                      " " + std::to_string(count);
     }
     return counts.empty() ? "no cards" : counts;
 }
@@ -165,7 +143,7 @@ void WriteSummary(std::ostream& err, const std::vector<commission::CardResult>& 
         << CountResults(results) << '\n';
     for (const commission::ApplyResult kind : RESULT_ORDER)
         if (const char* meaning = Meaning(kind); meaning != nullptr && Any(results, kind))
-            err << "  " << ResultName(kind) << ": " << meaning << '\n';
+            err << "  " << commission::ResultName(kind) << ": " << meaning << '\n';
 }
 
 } // namespace norvane::cli

@@ -4,6 +4,7 @@
 #include "Verification.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace norvane::commission {
@@ -25,5 +26,8 @@ struct CardResult {
     std::vector<FieldDifference> differences; // for StillDifferent
     std::string reason;                       // for NotSent
 };
+
+// The result as a person reads it: "applied", "still different", "not heard yet", ...
+std::string_view ResultName(ApplyResult result);
 
 } // namespace norvane::commission

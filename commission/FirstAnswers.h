@@ -44,7 +44,8 @@ struct FirstAnswers {
 // It pauses SETTLE_PAUSE_MS and scans; then, while a card has not answered and less than wait_ms
 // have passed on lan.now since the call, it pauses SETTLE_PAUSE_MS again and scans again. A card
 // is judged on its first answer and not looked for again, so a card that answered at once costs
-// no further scan. A stop request ends the wait at its next pause or scan.
+// no further scan. A stop request ends the wait at its next pause (a scan under way ends
+// first). `progress` is called on the calling thread, as each step happens.
 FirstAnswers AwaitFirstAnswers(const std::vector<std::u16string>& macs, const Lan& lan, int wait_ms,
                                const WaitProgress& progress, std::stop_token stop = {});
 

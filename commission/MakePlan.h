@@ -14,12 +14,12 @@ namespace norvane::commission {
 
 // What a plan hands out to its cards.
 struct PlanRequest {
-    std::uint32_t first = 0;            // the range, host byte order
-    std::uint32_t last = 0;             // 0: up to the end of first's subnet, or 255 addresses
-    std::uint32_t step = 1;             // from one address handed out or skipped to the next tried
-    std::optional<std::u16string> mask; // dotted decimal, a contiguous mask
-    std::optional<std::u16string> gateway; // dotted decimal
-    std::optional<HostNamePattern> host_names;
+    std::uint32_t first = 0; // the range, host byte order
+    std::uint32_t last = 0;  // 0: up to the end of first's subnet, or 255 addresses
+    std::uint32_t step = 1;  // from one address handed out or skipped to the next tried
+    std::optional<std::u16string> mask = {};    // dotted decimal, a contiguous mask
+    std::optional<std::u16string> gateway = {}; // dotted decimal
+    std::optional<HostNamePattern> host_names = {};
     std::size_t first_number = 1; // the number the first card's host name gets
 };
 
@@ -29,10 +29,11 @@ struct MadePlan {
     std::vector<PlanRow> rows;
     std::uint32_t last = 0;                       // the range's end as used
     std::map<std::uint32_t, std::string> skipped; // address in the range: why it was not handed out
-    // Why there is no plan, when there is none: the range is too small, or a name the pattern
+    // Why there are no rows, when there are none: the range is too small, or a name the pattern
     // makes cannot serve.
     std::optional<std::string> shortfall;
-    // What apply's checks would refuse in the plan, each naming its card: there is no plan then.
+    // What apply's checks would refuse in the plan, each naming its card: the rows are not to be
+    // written or sent then.
     std::vector<std::string> refusals;
 };
 

@@ -8,13 +8,8 @@
 namespace norvane::cli::testing {
 namespace {
 
-std::vector<LocalInterface> Locals(std::size_t count) {
-    std::vector<LocalInterface> locals;
-    for (std::size_t i = 0; i < count; ++i)
-        locals.push_back(
-            {"eth" + std::to_string(i), "192.0.2." + std::to_string(i + 1), "255.255.255.0"});
-    return locals;
-}
+const std::vector<LocalInterface> LOCALS = {{"eth0", "192.0.2.1", "255.255.255.0"},
+                                            {"eth1", "192.0.2.2", "255.255.255.0"}};
 
 struct OverrunReportCase {
     const char* name;
@@ -41,7 +36,7 @@ TEST(ScanReportTest, ACollectionCutShortSaysWhyAndThatACardMayBeMissing) {
     for (const OverrunReportCase& c : cases) {
         SCOPED_TRACE(c.name);
         commission::ScanResult result;
-        result.locals = Locals(2);
+        result.locals = LOCALS;
         result.overruns = {c.overrun};
         std::ostringstream err;
         ReportScan(err, result, std::chrono::milliseconds(10000), 1000, false);
@@ -52,7 +47,7 @@ TEST(ScanReportTest, ACollectionCutShortSaysWhyAndThatACardMayBeMissing) {
 // The whole program: the card that answered first is listed, and the flood after it reported.
 TEST(ScanReportTest, AFloodPastTheCapStillListsTheCardsKept) {
     Harness h;
-    h.lan.locals = Locals(1);
+    h.lan.locals = {LOCALS.front()};
     h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.20", "192.0.2.1")};
     const std::string stray = "stray";
     h.lan.extra["192.0.2.1"].assign(commission::KEPT_DATAGRAMS_PER_ADDRESS + 10,

@@ -92,28 +92,6 @@ FakeSegment::FakeCard Card(const char16_t* mac, const char16_t* ip, const char16
             0};
 }
 
-const char* ResultName(ApplyResult result) {
-    switch (result) {
-    case ApplyResult::WouldChange:
-        return "would change";
-    case ApplyResult::Unchanged:
-        return "unchanged";
-    case ApplyResult::Applied:
-        return "applied";
-    case ApplyResult::NotSent:
-        return "not sent";
-    case ApplyResult::StillDifferent:
-        return "still different";
-    case ApplyResult::Gone:
-        return "gone";
-    case ApplyResult::Unchecked:
-        return "unchecked";
-    case ApplyResult::NotHeardYet:
-        return "not heard yet";
-    }
-    return "?";
-}
-
 std::string Macs(const std::vector<const std::u16string*>& macs) {
     std::string text;
     for (const std::u16string* mac : macs)

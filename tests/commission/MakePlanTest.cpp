@@ -1,7 +1,7 @@
 #include "MakePlan.h"
 
 #include "Ipv4.h"
-#include "TextConversion.h"
+#include "PlanRows.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +53,7 @@ PlanRequest Named(PlanRequest request, const std::string& pattern, std::size_t f
     return request;
 }
 
-// "LINE MAC column=value ..." per row, one row a line.
-std::string Describe(const std::vector<PlanRow>& rows) {
-    std::string text;
-    for (const PlanRow& row : rows) {
-        text += std::to_string(row.line) + " " + ToUtf8(row.mac);
-        for (const PlanCell& cell : row.settings)
-            text += " " + std::string(cell.field->plan) + "=" + ToUtf8(cell.value);
-        text += "\n";
-    }
-    return text;
-}
+using testing::Describe;
 
 TEST(MakePlanTest, HandsOutAddressesAndHostNamesAsApplyWouldTakeThem) {
     struct Case {

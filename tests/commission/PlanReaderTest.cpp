@@ -1,25 +1,15 @@
 #include "PlanReader.h"
 
+#include "PlanRows.h"
 #include "PlanWriter.h"
 #include "ReadError.h"
-#include "TextConversion.h"
 
 #include <gtest/gtest.h>
 
 namespace norvane::commission {
 namespace {
 
-// "LINE MAC column=value ..." per row, one row a line.
-std::string Describe(const std::vector<PlanRow>& rows) {
-    std::string text;
-    for (const PlanRow& row : rows) {
-        text += std::to_string(row.line) + " " + ToUtf8(row.mac);
-        for (const PlanCell& cell : row.settings)
-            text += " " + std::string(cell.field->plan) + "=" + ToUtf8(cell.value);
-        text += "\n";
-    }
-    return text;
-}
+using testing::Describe;
 
 struct Readable {
     const char* name;
