@@ -1,7 +1,6 @@
 #include "PlanVerb.h"
 
 #include "CardLookup.h"
-#include "DisplayText.h"
 #include "InterfaceSelection.h"
 #include "Ipv4.h"
 #include "MakePlan.h"
