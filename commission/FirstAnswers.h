@@ -12,7 +12,8 @@
 
 namespace norvane::commission {
 
-// What sending commands and waiting for their cards has just done, in the order it happens.
+// What sending commands and waiting for their cards has just done, in the order it happens. Its
+// pointers are good for the length of the progress call.
 struct WaitEvent {
     enum class Kind {
         Sent,     // commands went out to the cards in `macs` (ApplyCommands only)
