@@ -10,7 +10,7 @@ namespace norvane::commission {
 // One cell: a value that a spreadsheet would run as a formula written as text
 // (AsSpreadsheetText), then RFC 4180 quoting; a value with a space at either end is quoted too,
 // so that a reader that trims unquoted cells keeps it.
-std::string CsvField(const std::string& text);
+std::string CsvField(const std::string& value);
 
 struct CsvRecord {
     std::size_t line = 0; // where the record starts, 1-based
