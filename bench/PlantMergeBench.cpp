@@ -22,6 +22,7 @@
 
 using namespace norvane;
 using namespace norvane::cli;
+using namespace norvane::commission;
 
 namespace {
 

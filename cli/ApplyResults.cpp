@@ -3,7 +3,7 @@
 #include "DisplayText.h"
 #include "Json.h"
 #include "ReplyFields.h"
-#include "Text.h"
+#include "TextConversion.h"
 
 #include <algorithm>
 #include <array>
@@ -11,55 +11,40 @@
 namespace norvane::cli {
 namespace {
 
-const char* ResultName(ApplyResult result) {
-    switch (result) {
-    case ApplyResult::WouldChange:
-        return "would change";
-    case ApplyResult::Applied:
-        return "applied";
-    case ApplyResult::StillDifferent:
-        return "still different";
-    case ApplyResult::Gone:
-        return "gone";
-    case ApplyResult::Unchecked:
-        return "unchecked";
-    case ApplyResult::NotSent:
-        return "not sent";
-    case ApplyResult::Unchanged:
-        break;
-    }
-    return "unchanged";
-}
-
 // What a result says of the card, for the summary; nothing for applied and unchanged.
-const char* Meaning(ApplyResult result) {
+const char* Meaning(commission::ApplyResult result) {
     switch (result) {
-    case ApplyResult::NotSent:
+    case commission::ApplyResult::NotSent:
         return "this computer could not send the card its command (the reason is on its line): "
                "the card was left as it was";
-    case ApplyResult::StillDifferent:
+    case commission::ApplyResult::StillDifferent:
         return "the card reports other settings than those sent: a wrong password, or a card "
                "that refused them";
-    case ApplyResult::Gone:
+    case commission::ApplyResult::Gone:
         return "the card no longer answers a scan: it may still be restarting (a longer "
                "--wait-ms gives it more time), or no longer be on these networks";
-    case ApplyResult::Unchecked:
+    case commission::ApplyResult::Unchecked:
         return "the check could not scan every address, so the card's settings are not known";
-    case ApplyResult::WouldChange:
-    case ApplyResult::Applied:
-    case ApplyResult::Unchanged:
+    case commission::ApplyResult::NotHeardYet:
+        return "the wait was stopped before the card answered: it may still be restarting";
+    case commission::ApplyResult::WouldChange:
+    case commission::ApplyResult::Applied:
+    case commission::ApplyResult::Unchanged:
         break;
     }
     return nullptr;
 }
 
 constexpr std::array RESULT_ORDER = {
-    ApplyResult::WouldChange,    ApplyResult::Applied, ApplyResult::Unchanged, ApplyResult::NotSent,
-    ApplyResult::StillDifferent, ApplyResult::Gone,    ApplyResult::Unchecked};
+    commission::ApplyResult::WouldChange,    commission::ApplyResult::Applied,
+    commission::ApplyResult::Unchanged,      commission::ApplyResult::NotSent,
+    commission::ApplyResult::StillDifferent, commission::ApplyResult::Gone,
+    commission::ApplyResult::Unchecked,      commission::ApplyResult::NotHeardYet};
 
-bool Any(const std::vector<CardResult>& results, ApplyResult kind) {
-    return std::any_of(results.begin(), results.end(),
-                       [kind](const CardResult& result) { return result.result == kind; });
+bool Any(const std::vector<commission::CardResult>& results, commission::ApplyResult kind) {
+    return std::any_of(
+        results.begin(), results.end(),
+        [kind](const commission::CardResult& result) { return result.result == kind; });
 }
 
 std::string_view PlanColumnOf(std::string_view key) {
@@ -76,21 +61,21 @@ struct Detail {
     std::u16string second;
 };
 
-std::vector<Detail> Details(const CardResult& result) {
+std::vector<Detail> Details(const commission::CardResult& result) {
     std::vector<Detail> details;
-    if (result.result == ApplyResult::WouldChange)
-        for (const SettingChange& change : result.planned->changes)
+    if (result.result == commission::ApplyResult::WouldChange)
+        for (const commission::SettingChange& change : result.planned->changes)
             details.push_back({change.field->plan, change.from, change.to});
-    for (const FieldDifference& difference : result.differences)
+    for (const commission::FieldDifference& difference : result.differences)
         details.push_back({PlanColumnOf(difference.key), difference.sent, difference.reported});
     return details;
 }
 
-void WriteText(std::ostream& out, const std::vector<CardResult>& results) {
-    for (const CardResult& result : results) {
-        out << EscapeForDisplay(result.planned->card->card.mac) << "  " << ResultName(result.result)
-            << '\n';
-        const bool change = result.result == ApplyResult::WouldChange;
+void WriteText(std::ostream& out, const std::vector<commission::CardResult>& results) {
+    for (const commission::CardResult& result : results) {
+        out << EscapeForDisplay(result.planned->card->card.mac) << "  "
+            << commission::ResultName(result.result) << '\n';
+        const bool change = result.result == commission::ApplyResult::WouldChange;
         for (const Detail& detail : Details(result))
             out << "  " << detail.column << ": " << (change ? "" : "sent ")
                 << EscapeForDisplay(detail.first) << (change ? " -> " : ", card reports ")
@@ -100,59 +85,65 @@ void WriteText(std::ostream& out, const std::vector<CardResult>& results) {
     }
 }
 
-void WriteJson(std::ostream& out, const std::vector<CardResult>& results, bool dry_run) {
+void WriteJson(std::ostream& out, const std::vector<commission::CardResult>& results,
+               bool dry_run) {
     out << "[\n";
     for (std::size_t i = 0; i < results.size(); ++i) {
-        const CardResult& result = results[i];
-        const bool change = result.result == ApplyResult::WouldChange;
+        const commission::CardResult& result = results[i];
+        const bool change = result.result == commission::ApplyResult::WouldChange;
         std::string details;
         for (const Detail& detail : Details(result))
             details += std::string(details.empty() ? "" : ", ") +
-                       "{\"column\": " + JsonString(detail.column) +
-                       (change ? ", \"from\": " : ", \"sent\": ") + JsonString(detail.first) +
-                       (change ? ", \"to\": " : ", \"reported\": ") + JsonString(detail.second) +
-                       "}";
-        out << "  {\"mac\": " << JsonString(result.planned->card->card.mac)
-            << ", \"result\": " << JsonString(std::string_view(ResultName(result.result))) << ", \""
-            << (dry_run ? "changes" : "differences") << "\": [" << details << "]"
-            << (result.reason.empty() ? "" : ", \"reason\": " + JsonString(result.reason)) << "}"
-            << (i + 1 < results.size() ? ",\n" : "\n");
+                       "{\"column\": " + commission::JsonString(detail.column) +
+                       (change ? ", \"from\": " : ", \"sent\": ") +
+                       commission::JsonString(detail.first) +
+                       (change ? ", \"to\": " : ", \"reported\": ") +
+                       commission::JsonString(detail.second) + "}";
+        out << "  {\"mac\": " << commission::JsonString(result.planned->card->card.mac)
+            << ", \"result\": "
+            << commission::JsonString(std::string_view(commission::ResultName(result.result)))
+            << ", \"" << (dry_run ? "changes" : "differences") << "\": [" << details << "]"
+            << (result.reason.empty() ? ""
+                                      : ", \"reason\": " + commission::JsonString(result.reason))
+            << "}" << (i + 1 < results.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }
 
 } // namespace
 
-void WriteResults(std::ostream& out, const std::vector<CardResult>& results, bool dry_run,
-                  bool json) {
+void WriteResults(std::ostream& out, const std::vector<commission::CardResult>& results,
+                  bool dry_run, bool json) {
     if (json)
         WriteJson(out, results, dry_run);
     else
         WriteText(out, results);
 }
 
-std::string CountResults(const std::vector<CardResult>& results) {
+std::string CountResults(const std::vector<commission::CardResult>& results) {
     std::string counts;
-    for (const ApplyResult kind : RESULT_ORDER) {
+    for (const commission::ApplyResult kind : RESULT_ORDER) {
         std::size_t count = 0;
-        for (const CardResult& result : results)
+        for (const commission::CardResult& result : results)
             count += result.result == kind ? 1 : 0;
         if (count > 0)
-            counts += (counts.empty() ? "" : ", ") + std::string(ResultName(kind)) + " " +
-                      std::to_string(count);
+            counts += (counts.empty() ? "" : ", ") + std::string(commission::ResultName(kind)) +
+                      " " + std::to_string(count);
     }
     return counts.empty() ? "no cards" : counts;
 }
 
-void WriteSummary(std::ostream& err, const std::vector<CardResult>& results) {
-    const bool whole = std::all_of(results.begin(), results.end(), [](const CardResult& result) {
-        return result.result == ApplyResult::Applied || result.result == ApplyResult::Unchanged;
-    });
+void WriteSummary(std::ostream& err, const std::vector<commission::CardResult>& results) {
+    const bool whole =
+        std::all_of(results.begin(), results.end(), [](const commission::CardResult& result) {
+            return result.result == commission::ApplyResult::Applied ||
+                   result.result == commission::ApplyResult::Unchanged;
+        });
     err << (whole ? "Applied the plan: " : "The plan was not wholly applied: ")
         << CountResults(results) << '\n';
-    for (const ApplyResult kind : RESULT_ORDER)
+    for (const commission::ApplyResult kind : RESULT_ORDER)
         if (const char* meaning = Meaning(kind); meaning != nullptr && Any(results, kind))
-            err << "  " << ResultName(kind) << ": " << meaning << '\n';
+            err << "  " << commission::ResultName(kind) << ": " << meaning << '\n';
 }
 
 } // namespace norvane::cli

@@ -1,23 +1,17 @@
 #include "ApplyVerb.h"
 
+#include "ApplyPlan.h"
 #include "ApplyResults.h"
 #include "CardPasswords.h"
-#include "ConfigureCommand.h"
-#include "ConfigureSettings.h"
-#include "Constants.h"
 #include "DisplayText.h"
-#include "FirstAnswers.h"
 #include "InterfaceSelection.h"
 #include "PlanReader.h"
 #include "ReadError.h"
 #include "ReportedScan.h"
-#include "Text.h"
+#include "TextConversion.h"
 #include "UsageError.h"
 
 #include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
 
 namespace norvane::cli {
 namespace {
@@ -44,104 +38,20 @@ std::string ReadPlanText(const std::string& path, std::istream& in) {
     return text;
 }
 
-struct Command {
-    const PlannedCard* planned = nullptr;
-    Anybus sent; // password fields cleared
-    std::u16string text;
-};
-
 std::string Located(const std::string& plan, std::size_t line, const std::string& message) {
     return plan + (line ? ":" + std::to_string(line) : std::string()) + ": " + message;
 }
 
-// One card's command: its reported settings with the row's, as configure starts from them, and
-// its password. What stands in the way goes to problems, and then no card gets a command. A dry
-// run asks no password at the terminal: that card's command goes without one.
-std::optional<Command> PrepareCommand(const PlannedCard& planned, CardPasswords& passwords,
-                                      bool dry_run, std::vector<std::string>& problems,
-                                      Environment& environment) {
-    const Anybus& card = planned.card->card;
-    const std::string mac = EscapeForDisplay(card.mac);
-    ConfigureOptions keep;
-    for (const PlanCell& cell : planned.row->settings)
-        if (cell.field->member == &Anybus::hn)
-            keep.hostname = ToUtf8(cell.value);
-    SettingsToSend settings;
-    try {
-        settings = MakeSettingsToSend(card, keep);
-    } catch (const UsageError& error) {
-        problems.push_back(mac + ": " + error.what());
-        return std::nullopt;
-    }
-    for (const std::string& note : settings.notes)
-        environment.err << mac << ": " << note << '\n';
-    for (const PlanCell& cell : planned.row->settings)
-        settings.entry.*cell.field->member = cell.value;
-    Command command{&planned, settings.entry, {}};
-    if (card.pswd != u"OFF" && !(dry_run && passwords.AsksTerminal())) {
-        try {
-            settings.entry.pswd = passwords.Current(card.mac);
-        } catch (const UsageError& error) {
-            problems.push_back(error.what());
-            return std::nullopt;
-        }
-    }
-    command.text = BuildConfigureCommand(settings.entry);
-    return command;
-}
-
-// Sends each command once, from the local address its card was heard on. Returns why each
-// command that did not go out failed; the others went out.
-std::map<const Command*, std::string> SendAll(const std::vector<Command>& commands,
-                                              const ScanResult& scan, Environment& environment) {
-    std::map<std::size_t, std::vector<const Command*>> by_address;
-    for (const Command& command : commands)
-        by_address[command.planned->card->local_index].push_back(&command);
-    std::map<const Command*, std::string> unsent;
-    for (const auto& [index, batch] : by_address) {
-        const std::string& address = scan.locals[index].address;
-        std::unique_ptr<UdpEndpoint> endpoint;
-        try {
-            endpoint = environment.create_endpoint();
-            endpoint->SetBoundIP(address);
-        } catch (const std::exception& error) {
-            for (const Command* command : batch)
-                unsent.emplace(command, "could not send from " + address + ": " + error.what());
-            continue;
-        }
-        for (const Command* command : batch) {
-            try {
-                endpoint->Broadcast(command->text, DISCOVERY_PORT);
-            } catch (const std::exception& error) {
-                unsent.emplace(command, "could not send from " + address + ": " + error.what());
-            }
-        }
-    }
-    return unsent;
-}
-
-// The card is judged on its first answer since the commands.
-CardResult Verify(const Command& command, const std::optional<ScannedCard>& card,
-                  bool last_scan_whole) {
-    if (!card)
-        return {
-            command.planned, last_scan_whole ? ApplyResult::Gone : ApplyResult::Unchecked, {}, {}};
-    auto differences = CompareSettings(command.sent, card->card);
-    return {command.planned,
-            differences.empty() ? ApplyResult::Applied : ApplyResult::StillDifferent,
-            std::move(differences),
-            {}};
-}
-
-ExitStatus Outcome(const std::vector<CardResult>& results) {
+ExitStatus Outcome(const std::vector<commission::CardResult>& results) {
     bool different = false;
     bool failed = false;
-    for (const CardResult& result : results) {
-        if (result.result == ApplyResult::Gone)
+    for (const commission::CardResult& result : results) {
+        if (result.result == commission::ApplyResult::Gone)
             return ExitStatus::NoAnswer;
-        different = different || result.result == ApplyResult::StillDifferent;
-        failed = failed || result.result == ApplyResult::Unchecked ||
-                 result.result == ApplyResult::NotSent;
+        different = different || result.result == commission::ApplyResult::StillDifferent;
+        failed = failed || result.result == commission::ApplyResult::Unchecked ||
+                 result.result == commission::ApplyResult::NotSent ||
+                 result.result == commission::ApplyResult::NotHeardYet;
     }
     return different ? ExitStatus::NotApplied : failed ? ExitStatus::Failure : ExitStatus::Success;
 }
@@ -153,10 +63,10 @@ std::string Commands(std::size_t count) {
 } // namespace
 
 ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
-    std::vector<PlanRow> rows;
+    std::vector<commission::PlanRow> rows;
     try {
-        rows = ReadPlan(ReadPlanText(options.plan, environment.in));
-    } catch (const ReadError& error) {
+        rows = commission::ReadPlan(ReadPlanText(options.plan, environment.in));
+    } catch (const commission::ReadError& error) {
         throw UsageError(Located(options.plan, error.line, error.where + ": " + error.what()) +
                          "; nothing was sent");
     }
@@ -165,79 +75,61 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
     CardPasswords passwords(options.passwords, environment);
 
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
-    const ScanResult before = RunReportedScan(locals, options.scan, environment);
+    const commission::ScanResult before = RunReportedScan(locals, options.scan, environment);
     if (!before.failures.empty()) {
         environment.err << "norvane-cli: the plan is checked against every card, and not every "
                            "address could be scanned; nothing was sent\n";
         return ExitStatus::Failure;
     }
-    const PlanCheck check = CheckPlan(rows, before);
-    for (const PlanProblem& warning : check.warnings)
+    const commission::PlanCheck check = commission::CheckPlan(rows, before);
+    for (const commission::PlanProblem& warning : check.warnings)
         environment.err << "norvane-cli: warning: "
                         << Located(options.plan, warning.line, warning.message) << '\n';
-    for (const PlanProblem& problem : check.problems)
+    for (const commission::PlanProblem& problem : check.problems)
         environment.err << "norvane-cli: " << Located(options.plan, problem.line, problem.message)
                         << '\n';
     if (!check.problems.empty())
         throw UsageError("the plan was refused; nothing was sent");
 
-    std::vector<Command> commands;
-    std::vector<std::string> problems;
-    for (const PlannedCard& planned : check.cards)
-        if (!planned.changes.empty())
-            if (auto command =
-                    PrepareCommand(planned, passwords, options.dry_run, problems, environment))
-                commands.push_back(std::move(*command));
-    for (const std::string& problem : problems)
+    // A dry run asks no password at the terminal: that card's command goes without one.
+    commission::PasswordLookup password;
+    if (!(options.dry_run && passwords.AsksTerminal()))
+        password = [&passwords](const commission::ScannedCard& card) {
+            return passwords.Current(card.card.mac);
+        };
+    const commission::PreparedCommands prepared = commission::PrepareCommands(check, password);
+    for (const std::string& note : prepared.notes)
+        environment.err << note << '\n';
+    for (const std::string& problem : prepared.problems)
         environment.err << "norvane-cli: " << problem << '\n';
-    if (!problems.empty())
+    if (!prepared.problems.empty())
         throw UsageError("the plan cannot be sent as it stands; nothing was sent");
 
-    std::vector<CardResult> results;
     if (options.dry_run) {
-        for (const PlannedCard& planned : check.cards)
-            results.push_back(
-                {&planned,
-                 planned.changes.empty() ? ApplyResult::Unchanged : ApplyResult::WouldChange,
-                 {},
-                 {}});
+        const auto results = commission::DryRunResults(check);
         WriteResults(environment.out, results, options.dry_run, options.json);
         environment.err << "Dry run, nothing was sent: " << CountResults(results) << '\n';
-        for (const Command& command : commands)
+        for (const commission::Command& command : prepared.commands)
             if (command.planned->card->card.pswd != u"OFF" && passwords.AsksTerminal())
                 environment.err << "The real run asks for the password of "
                                 << EscapeForDisplay(command.sent.mac) << " on the terminal\n";
         return ExitStatus::Success;
     }
 
-    const auto unsent = SendAll(commands, before, environment);
-    const std::size_t sent = commands.size() - unsent.size();
-    if (!unsent.empty())
-        environment.err << "norvane-cli: " << Commands(unsent.size())
-                        << " could not be sent; those cards were left as they were\n";
-    std::vector<std::u16string> awaited;
-    for (const Command& command : commands)
-        if (!unsent.contains(&command))
-            awaited.push_back(command.sent.mac);
-    FirstAnswers answers;
-    if (sent > 0) {
-        environment.err << "Sent " << Commands(sent) << "; checking: scanning again\n";
-        answers =
-            AwaitFirstAnswers(awaited, locals, options.scan, options.wait_ms, before, environment);
-    }
-    auto command = commands.begin();
-    auto answer = answers.cards.begin(); // in the order of the commands sent
-    for (const PlannedCard& planned : check.cards) {
-        if (command == commands.end() || command->planned != &planned) {
-            results.push_back({&planned, ApplyResult::Unchanged, {}, {}});
-            continue;
-        }
-        const auto failed = unsent.find(&*command);
-        results.push_back(failed != unsent.end()
-                              ? CardResult{&planned, ApplyResult::NotSent, {}, failed->second}
-                              : Verify(*command, *answer++, answers.last_scan_whole));
-        ++command;
-    }
+    const commission::WaitProgress report_wait = ReportWait(options.scan, before, environment);
+    const auto results = commission::ApplyCommands(
+        check, prepared.commands, before, MakeLan(locals, options.scan, environment),
+        options.wait_ms, [&](const commission::WaitEvent& event) {
+            if (event.kind != commission::WaitEvent::Kind::Sent)
+                return report_wait(event);
+            const std::size_t unsent = prepared.commands.size() - event.macs.size();
+            if (unsent > 0)
+                environment.err << "norvane-cli: " << Commands(unsent)
+                                << " could not be sent; those cards were left as they were\n";
+            if (!event.macs.empty())
+                environment.err << "Sent " << Commands(event.macs.size())
+                                << "; checking: scanning again\n";
+        });
     WriteResults(environment.out, results, options.dry_run, options.json);
     WriteSummary(environment.err, results);
     return Outcome(results);

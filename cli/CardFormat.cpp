@@ -6,7 +6,7 @@
 #include "Ipv4.h"
 #include "Json.h"
 #include "ReplyFields.h"
-#include "Text.h"
+#include "TextConversion.h"
 #include "WireEncoding.h"
 
 #include <algorithm>
@@ -29,43 +29,48 @@ using CellValue = std::variant<std::u16string, SubnetMatch, std::uint16_t, Flag>
 // A scan as its cards are written: what holds for all of them is worked out once, since a plant
 // lists thousands of cards.
 struct ShownScan {
-    explicit ShownScan(const ScanResult& scanned) : result(scanned) {
-        for (const AddressConflict& conflict : FindAddressConflicts(scanned))
+    explicit ShownScan(const commission::ScanResult& scanned) : result(scanned) {
+        for (const commission::AddressConflict& conflict :
+             commission::FindAddressConflicts(scanned))
             conflicted.insert(conflict.macs.begin(), conflict.macs.end());
     }
-    const ScanResult& result;
+    const commission::ScanResult& result;
     std::unordered_set<std::u16string> conflicted; // MACs of cards in an address conflict
 };
 
 struct CardColumn {
     std::string key;     // JSON member and CSV header
     std::string heading; // table heading; empty: left out of the table
-    std::function<CellValue(const ShownScan&, const ScannedCard&)> value;
+    std::function<CellValue(const ShownScan&, const commission::ScannedCard&)> value;
 };
 
 const std::vector<CardColumn>& Columns() {
     static const std::vector<CardColumn> columns = [] {
         std::vector<CardColumn> built;
         for (const ReplyField& field : REPLY_FIELDS)
-            built.push_back({std::string(field.key), std::string(field.heading),
-                             [member = field.member](const ShownScan&, const ScannedCard& c) {
-                                 return CellValue(c.card.*member);
-                             }});
-        built.push_back({"local_address", "HEARD ON", [](const ShownScan& s, const ScannedCard& c) {
-                             return CellValue(
-                                 DecodeWireText(s.result.locals[c.local_index].address));
-                         }});
-        built.push_back({"in_subnet", "SAME SUBNET", [](const ShownScan& s, const ScannedCard& c) {
-                             const LocalInterface& local = s.result.locals[c.local_index];
-                             return CellValue(CheckSubnet(c.card.ip, local.address, local.netmask));
-                         }});
-        built.push_back({"conflict", "CONFLICT", [](const ShownScan& s, const ScannedCard& c) {
-                             return CellValue(Flag{s.conflicted.contains(c.card.mac)});
-                         }});
-        built.push_back({"source_address", "", [](const ShownScan&, const ScannedCard& c) {
-                             return CellValue(DecodeWireText(c.peer_address));
-                         }});
-        built.push_back({"source_port", "", [](const ShownScan&, const ScannedCard& c) {
+            built.push_back(
+                {std::string(field.key), std::string(field.heading),
+                 [member = field.member](const ShownScan&, const commission::ScannedCard& c) {
+                     return CellValue(c.card.*member);
+                 }});
+        built.push_back(
+            {"local_address", "HEARD ON", [](const ShownScan& s, const commission::ScannedCard& c) {
+                 return CellValue(DecodeWireText(s.result.locals[c.local_index].address));
+             }});
+        built.push_back(
+            {"in_subnet", "SAME SUBNET", [](const ShownScan& s, const commission::ScannedCard& c) {
+                 const LocalInterface& local = s.result.locals[c.local_index];
+                 return CellValue(CheckSubnet(c.card.ip, local.address, local.netmask));
+             }});
+        built.push_back(
+            {"conflict", "CONFLICT", [](const ShownScan& s, const commission::ScannedCard& c) {
+                 return CellValue(Flag{s.conflicted.contains(c.card.mac)});
+             }});
+        built.push_back(
+            {"source_address", "", [](const ShownScan&, const commission::ScannedCard& c) {
+                 return CellValue(DecodeWireText(c.peer_address));
+             }});
+        built.push_back({"source_port", "", [](const ShownScan&, const commission::ScannedCard& c) {
                              return CellValue(c.peer_port);
                          }});
         return built;
@@ -90,7 +95,7 @@ std::size_t DisplayWidth(const std::string& utf8) {
 }
 
 void WriteTable(std::ostream& out, const ShownScan& scan) {
-    const ScanResult& result = scan.result;
+    const commission::ScanResult& result = scan.result;
     if (result.cards.empty())
         return;
     std::vector<const CardColumn*> shown;
@@ -100,7 +105,7 @@ void WriteTable(std::ostream& out, const ShownScan& scan) {
     std::vector<std::vector<std::string>> rows(1);
     for (const CardColumn* column : shown)
         rows[0].push_back(column->heading);
-    for (const ScannedCard& card : result.cards) {
+    for (const commission::ScannedCard& card : result.cards) {
         rows.emplace_back();
         for (const CardColumn* column : shown)
             rows.back().push_back(TableText(column->value(scan, card)));
@@ -130,11 +135,11 @@ void AppendJsonValue(std::string& out, const CellValue& value) {
     else if (const auto* port = std::get_if<std::uint16_t>(&value))
         out += std::to_string(*port);
     else
-        AppendJsonString(out, std::get<std::u16string>(value));
+        commission::AppendJsonString(out, std::get<std::u16string>(value));
 }
 
 void WriteJson(std::ostream& out, const ShownScan& shown) {
-    const ScanResult& result = shown.result;
+    const commission::ScanResult& result = shown.result;
     if (result.cards.empty()) {
         out << "[]\n";
         return;
@@ -142,7 +147,7 @@ void WriteJson(std::ostream& out, const ShownScan& shown) {
     out << "[\n";
     std::vector<std::string> members;
     for (const CardColumn& column : Columns())
-        members.push_back(JsonString(column.key) + ": ");
+        members.push_back(commission::JsonString(column.key) + ": ");
     // One buffer, reused: a plant lists thousands of cards.
     std::string object;
     for (std::size_t i = 0; i < result.cards.size(); ++i) {
@@ -167,7 +172,7 @@ std::string CsvValue(const CellValue& value) {
                                                 : "";
     if (const auto* port = std::get_if<std::uint16_t>(&value))
         return std::to_string(*port);
-    return CsvField(ToUtf8(std::get<std::u16string>(value)));
+    return commission::CsvField(commission::ToUtf8(std::get<std::u16string>(value)));
 }
 
 void WriteCsv(std::ostream& out, const ShownScan& shown) {
@@ -175,7 +180,7 @@ void WriteCsv(std::ostream& out, const ShownScan& shown) {
     for (const CardColumn& column : Columns())
         header += (header.empty() ? "" : ",") + column.key;
     out << header << '\n';
-    for (const ScannedCard& card : shown.result.cards) {
+    for (const commission::ScannedCard& card : shown.result.cards) {
         std::string line;
         for (const CardColumn& column : Columns())
             line +=
@@ -186,7 +191,7 @@ void WriteCsv(std::ostream& out, const ShownScan& shown) {
 
 } // namespace
 
-void WriteCards(std::ostream& out, const ScanResult& result, OutputFormat format) {
+void WriteCards(std::ostream& out, const commission::ScanResult& result, OutputFormat format) {
     const ShownScan shown(result);
     switch (format) {
     case OutputFormat::Table:

@@ -11,6 +11,6 @@ namespace norvane::cli {
 // when no card answered), one JSON array of objects (one per line), or CSV with a header row.
 // JSON and CSV carry every reply field under the same keys; control characters never reach a
 // terminal raw from the table.
-void WriteCards(std::ostream& out, const ScanResult& result, OutputFormat format);
+void WriteCards(std::ostream& out, const commission::ScanResult& result, OutputFormat format);
 
 } // namespace norvane::cli

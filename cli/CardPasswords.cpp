@@ -2,7 +2,7 @@
 
 #include "DisplayText.h"
 #include "SendableText.h"
-#include "Text.h"
+#include "TextConversion.h"
 #include "UsageError.h"
 
 namespace norvane::cli {
@@ -40,7 +40,7 @@ std::u16string CardPasswords::Current(std::u16string_view mac) {
         throw UsageError("the password given for " + shown + " is empty, but the card has one");
     if (const auto reason = WhyNotSendable(*password))
         throw UsageError("the password for " + shown + " " + *reason);
-    return *WidenAscii(*password);
+    return *commission::WidenAscii(*password);
 }
 
 std::u16string CardPasswords::New() {
@@ -52,7 +52,7 @@ std::u16string CardPasswords::New() {
                          ")");
     if (const auto reason = WhyNotSendable(*password))
         throw UsageError("the new password " + *reason);
-    return *WidenAscii(*password);
+    return *commission::WidenAscii(*password);
 }
 
 PasswordSource& CardPasswords::Terminal() {

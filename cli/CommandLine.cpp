@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -118,15 +119,20 @@ const char* const PLAN_HELP = R"(Usage: norvane-cli plan --range FIRST[-LAST] [O
 Scans and writes a plan that gives the cards seen consecutive IP addresses from
 the range, for you to read, edit and then apply. Addresses in use are skipped:
 those that cards left out of the plan report, this computer's own, the gateway,
-and the network and broadcast addresses of the mask (--mask, or the mask of the
-local address whose subnet holds FIRST). Each planned row also sets DHCP off;
-every other column is left empty, which keeps the card's value.
+and the network and broadcast addresses of the mask each card will have (--mask,
+or else its own). Each planned row also sets DHCP off; every other column is
+left empty, which keeps the card's value. A plan that apply would refuse, such
+as one with a gateway outside a card's subnet, is not written.
 
 Options:
   --range FIRST[-LAST]  the addresses to hand out (without LAST: up to the end
                         of FIRST's subnet, or 255 addresses)
+  --step N          try every Nth address of the range (default 1)
   --mask M          also give every planned card this subnet mask
   --gateway G       also give every planned card this default gateway
+  --hostname P      also give every planned card a host name from the pattern P:
+                    {n} is its number from 1, {n:02} that number zero-padded to
+                    2 digits (press-{n:02}: press-01, press-02, ...)
   --order mac|scan  hand out addresses by MAC (default) or in scan order
   --only MAC        plan only this card (repeatable); the others keep theirs
   --csv | --json    the plan's format (CSV by default)
@@ -136,7 +142,8 @@ Options:
   -h, --help        show this help
 
 Exit status: 0 plan written; 1 no card answered, or an address could not be
-scanned; 2 bad usage, an --only MAC no card reported, or too few addresses.
+scanned; 2 bad usage, an --only MAC no card reported, too few addresses, host
+names the pattern cannot make, or a plan that apply would refuse.
 )";
 
 const char* const APPLY_HELP = R"(Usage: norvane-cli apply PLAN [OPTIONS]
@@ -242,22 +249,22 @@ OptionSpec AddressOption(std::string_view name, std::optional<std::string>& targ
             }};
 }
 
-OptionSpec MillisecondsOption(std::string_view name, int least, int most, int& target) {
+OptionSpec IntegerOption(std::string_view name, int least, int most, int& target) {
     return {name, true, [name, least, most, &target](const std::string& value) {
-                int ms = 0;
+                int number = 0;
                 const auto [end, error] =
-                    std::from_chars(value.data(), value.data() + value.size(), ms);
-                if (error != std::errc{} || end != value.data() + value.size() || ms < least ||
-                    ms > most)
+                    std::from_chars(value.data(), value.data() + value.size(), number);
+                if (error != std::errc{} || end != value.data() + value.size() || number < least ||
+                    number > most)
                     throw UsageError("--" + std::string(name) + ": '" + value +
                                      "' is not a number from " + std::to_string(least) + " to " +
                                      std::to_string(most));
-                target = ms;
+                target = number;
             }};
 }
 
 OptionSpec WaitOption(int& wait_ms) {
-    return MillisecondsOption("wait-ms", 0, MAX_WAIT_MS, wait_ms);
+    return IntegerOption("wait-ms", 0, MAX_WAIT_MS, wait_ms);
 }
 
 std::vector<OptionSpec> ScanSettingOptions(ScanSettings& scan) {
@@ -268,7 +275,7 @@ std::vector<OptionSpec> ScanSettingOptions(ScanSettings& scan) {
              scan.addresses.push_back(value);
          },
          true},
-        MillisecondsOption("timeout-ms", 1, MAX_TIMEOUT_MS, scan.timeout_ms),
+        IntegerOption("timeout-ms", 1, MAX_TIMEOUT_MS, scan.timeout_ms),
         {"verbose", false, [&scan](const std::string&) { scan.verbose = true; }},
     };
 }
@@ -402,7 +409,7 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
     return configure;
 }
 
-OutputFormat PlanFormat(bool json, bool csv, std::string_view command) {
+OutputFormat PlanFileFormat(bool json, bool csv, std::string_view command) {
     if (json && csv)
         throw UsageError(std::string(command) + ": --json and --csv cannot be combined");
     return json ? OutputFormat::Json : OutputFormat::Csv;
@@ -420,7 +427,7 @@ Invocation ParseExport(std::span<const std::string> arguments) {
         return HelpRequest{EXPORT_HELP};
     if (!positional->empty())
         throw UsageError("export: unexpected argument '" + positional->front() + "'");
-    exported.format = PlanFormat(json, csv, "export");
+    exported.format = PlanFileFormat(json, csv, "export");
     return exported;
 }
 
@@ -460,6 +467,14 @@ Invocation ParsePlan(std::span<const std::string> arguments) {
                            plan.mask = value;
                        }});
     options.push_back(AddressOption("gateway", plan.gateway));
+    options.push_back(IntegerOption("step", 1, std::numeric_limits<int>::max(), plan.step));
+    options.push_back({"hostname", true, [&plan](const std::string& value) {
+                           try {
+                               plan.hostname.emplace(value);
+                           } catch (const commission::PatternError& error) {
+                               throw UsageError("--hostname: " + std::string(error.what()));
+                           }
+                       }});
     options.push_back({"order", true, [&plan](const std::string& value) {
                            if (value != "mac" && value != "scan")
                                throw UsageError("--order: '" + value + "' is neither mac nor scan");
@@ -476,7 +491,7 @@ Invocation ParsePlan(std::span<const std::string> arguments) {
         throw UsageError("plan: unexpected argument '" + positional->front() + "'");
     if (!range)
         throw UsageError("plan: --range FIRST[-LAST] is needed");
-    plan.format = PlanFormat(json, csv, "plan");
+    plan.format = PlanFileFormat(json, csv, "plan");
     return plan;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "HostNamePattern.h"
+#include "PlanWriter.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,6 +13,12 @@
 namespace norvane::cli {
 
 enum class OutputFormat { Table, Json, Csv };
+
+// The plan file's format for export and plan: JSON, or else CSV.
+inline commission::PlanFormat PlanFormatOf(OutputFormat format) {
+    return format == OutputFormat::Json ? commission::PlanFormat::Json
+                                        : commission::PlanFormat::Csv;
+}
 
 // What both scanning commands share.
 struct ScanSettings {
@@ -60,8 +69,10 @@ struct PlanOptions {
     ScanSettings scan;
     std::uint32_t first = 0; // the range, host byte order, first <= last
     std::uint32_t last = 0;
+    int step = 1;
     std::optional<std::string> mask;
     std::optional<std::string> gateway;
+    std::optional<commission::HostNamePattern> hostname;
     PlanOrder order = PlanOrder::Mac;
     std::vector<std::string> only; // empty: every card seen
     OutputFormat format = OutputFormat::Csv;

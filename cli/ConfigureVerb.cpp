@@ -9,14 +9,14 @@
 #include "FirstAnswers.h"
 #include "InterfaceSelection.h"
 #include "ReportedScan.h"
-#include "Text.h"
+#include "TextConversion.h"
 #include "UsageError.h"
 #include "Verification.h"
 
 namespace norvane::cli {
 namespace {
 
-void TakePasswords(const ConfigureOptions& options, const ScannedCard& card,
+void TakePasswords(const ConfigureOptions& options, const commission::ScannedCard& card,
                    CardPasswords& passwords, Anybus& entry) {
     try {
         if (card.card.pswd != u"OFF")
@@ -31,11 +31,13 @@ void TakePasswords(const ConfigureOptions& options, const ScannedCard& card,
 }
 
 ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterface>& locals,
-                  const ScanResult& before, const Anybus& sent, Environment& environment) {
+                  const commission::ScanResult& before, const Anybus& sent,
+                  Environment& environment) {
     environment.err << "Checking: scanning again\n";
-    const FirstAnswers answers =
-        AwaitFirstAnswers({sent.mac}, locals, options.scan, options.wait_ms, before, environment);
-    const std::optional<ScannedCard>& card = answers.cards.front();
+    const commission::FirstAnswers answers = commission::AwaitFirstAnswers(
+        {sent.mac}, MakeLan(locals, options.scan, environment), options.wait_ms,
+        ReportWait(options.scan, before, environment));
+    const std::optional<commission::ScannedCard>& card = answers.cards.front();
     if (!card) {
         if (!answers.last_scan_whole) {
             environment.err << "norvane-cli: the check could not scan every address\n";
@@ -53,17 +55,26 @@ ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterf
                            "compared\n";
     if (sent.change_password)
         environment.err << "A scan cannot show whether the password changed\n";
-    const auto differences = CompareSettings(sent, card->card);
+    const auto differences = commission::CompareSettings(sent, card->card);
     if (differences.empty()) {
         environment.out << "applied\n";
         return ExitStatus::Success;
     }
-    for (const FieldDifference& difference : differences)
+    for (const commission::FieldDifference& difference : differences)
         environment.out << difference.key << ": sent " << EscapeForDisplay(difference.sent)
                         << ", card reports " << EscapeForDisplay(difference.reported) << '\n';
     environment.err << "The card still reports other settings (a wrong password, or a card that "
                        "refused them)\n";
     return ExitStatus::NotApplied;
+}
+
+// The options' values, which the command line has checked to be 7-bit ASCII.
+commission::SettingsGiven Given(const ConfigureOptions& options) {
+    const auto wide = [](const std::optional<std::string>& value) {
+        return value ? commission::WidenAscii(*value) : std::nullopt;
+    };
+    return {wide(options.ip),       wide(options.mask), wide(options.gateway), options.dhcp,
+            wide(options.hostname), wide(options.dns1), wide(options.dns2)};
 }
 
 } // namespace
@@ -73,15 +84,19 @@ ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& enviro
     // whether the card has one; a password file is read before anything is sent.
     CardPasswords passwords(options.passwords, environment);
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
-    const ScanResult before = RunReportedScan(locals, options.scan, environment);
-    const auto mac = WidenAscii(options.mac);
-    const ScannedCard* card = mac ? FindCard(before, *mac) : nullptr;
+    const commission::ScanResult before = RunReportedScan(locals, options.scan, environment);
+    const auto mac = commission::WidenAscii(options.mac);
+    const commission::ScannedCard* card = mac ? commission::FindCard(before, *mac) : nullptr;
     if (card == nullptr)
-        throw UsageError("no card reported MAC " + EscapeBytesForDisplay(options.mac) +
-                         "; nothing was sent" + UnknownMacHint(before, options.mac, true));
+        throw UsageError("no card reported MAC " + commission::EscapeBytesForDisplay(options.mac) +
+                         "; nothing was sent" +
+                         commission::UnknownMacHint(before, options.mac, true));
     const std::string shown = EscapeForDisplay(card->card.mac);
 
-    SettingsToSend settings = MakeSettingsToSend(card->card, options);
+    commission::SettingsToSend settings =
+        commission::MakeSettingsToSend(card->card, Given(options));
+    if (settings.refusal)
+        throw UsageError(*settings.refusal + "; give --hostname");
     for (const std::string& note : settings.notes)
         environment.err << note << '\n';
     TakePasswords(options, *card, passwords, settings.entry);

@@ -55,8 +55,8 @@ ExitStatus RunDecodeVerb(const DecodeOptions& options, Environment& environment)
     if (reading != ReplyReading::NotAReply) {
         for (std::size_t i = 0; i < REPLY_FIELDS.size(); ++i) {
             const ReplyField& field = REPLY_FIELDS[i];
-            out << (i == 0 ? "\n" : ",\n") << "    " << JsonString(field.key) << ": "
-                << JsonString(entry.*field.member);
+            out << (i == 0 ? "\n" : ",\n") << "    " << commission::JsonString(field.key) << ": "
+                << commission::JsonString(entry.*field.member);
         }
         out << "\n  ";
     }

@@ -19,7 +19,7 @@ struct Environment {
     std::function<std::vector<LocalInterface>()> list_interfaces;
     // Every address of every interface, with the interface's state (ReadInterfaceAddresses).
     std::function<std::vector<InterfaceAddress>()> read_interfaces;
-    EndpointFactory create_endpoint;
+    commission::EndpointFactory create_endpoint;
     std::function<void(int ms)> pause;
     // The clock that pause moves on: what a wait measures itself by.
     std::function<std::chrono::steady_clock::time_point()> now;

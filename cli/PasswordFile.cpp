@@ -26,17 +26,17 @@ PasswordsByMac ReadPasswordLines(std::string_view text) {
             continue;
         const std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos || tab == 0)
-            throw ReadError(line_number, "MAC",
-                            "a line is a MAC, a tab and the password (no tab found)");
+            throw commission::ReadError(line_number, "MAC",
+                                        "a line is a MAC, a tab and the password (no tab found)");
         const std::string_view mac = line.substr(0, tab);
         const std::string password(line.substr(tab + 1));
         if (const auto reason = WhyNotSendable(mac))
-            throw ReadError(line_number, "MAC", "the MAC " + *reason);
+            throw commission::ReadError(line_number, "MAC", "the MAC " + *reason);
         if (const auto reason = WhyNotSendable(password))
-            throw ReadError(line_number, "password",
-                            "the password for " + std::string(mac) + " " + *reason);
+            throw commission::ReadError(line_number, "password",
+                                        "the password for " + std::string(mac) + " " + *reason);
         if (!passwords.emplace(std::u16string(mac.begin(), mac.end()), password).second)
-            throw ReadError(line_number, "MAC", std::string(mac) + " is given twice");
+            throw commission::ReadError(line_number, "MAC", std::string(mac) + " is given twice");
     }
     return passwords;
 }
@@ -50,7 +50,7 @@ PasswordsByMac ReadPasswordFile(const std::string& path) {
     }
     try {
         return ReadPasswordLines(text);
-    } catch (const ReadError& error) {
+    } catch (const commission::ReadError& error) {
         throw UsageError("--password-file: " + path + ":" + std::to_string(error.line) + ": " +
                          error.what());
     }

@@ -1,13 +1,12 @@
 #include "PlanVerb.h"
 
-#include "AddressRange.h"
 #include "CardLookup.h"
-#include "DisplayText.h"
 #include "InterfaceSelection.h"
 #include "Ipv4.h"
+#include "MakePlan.h"
 #include "PlanWriter.h"
 #include "ReportedScan.h"
-#include "Text.h"
+#include "TextConversion.h"
 #include "UsageError.h"
 
 #include <algorithm>
@@ -15,18 +14,21 @@
 namespace norvane::cli {
 namespace {
 
-std::vector<const ScannedCard*> PlannedCards(const PlanOptions& options, const ScanResult& scan) {
-    std::vector<const ScannedCard*> cards;
+std::vector<const commission::ScannedCard*> PlannedCards(const PlanOptions& options,
+                                                         const commission::ScanResult& scan) {
+    std::vector<const commission::ScannedCard*> cards;
     if (options.only.empty()) {
-        for (const ScannedCard& card : scan.cards)
+        for (const commission::ScannedCard& card : scan.cards)
             cards.push_back(&card);
     } else {
         for (const std::string& mac : options.only) {
-            const auto wide = WidenAscii(mac);
-            const ScannedCard* card = wide ? FindCard(scan, *wide) : nullptr;
+            const auto wide = commission::WidenAscii(mac);
+            const commission::ScannedCard* card =
+                wide ? commission::FindCard(scan, *wide) : nullptr;
             if (card == nullptr)
-                throw UsageError("--only: no card reported MAC " + EscapeBytesForDisplay(mac) +
-                                 UnknownMacHint(scan, mac, true));
+                throw UsageError("--only: no card reported MAC " +
+                                 commission::EscapeBytesForDisplay(mac) +
+                                 commission::UnknownMacHint(scan, mac, true));
             if (std::find(cards.begin(), cards.end(), card) == cards.end())
                 cards.push_back(card);
         }
@@ -34,9 +36,10 @@ std::vector<const ScannedCard*> PlannedCards(const PlanOptions& options, const S
         std::sort(cards.begin(), cards.end());
     }
     if (options.order == PlanOrder::Mac)
-        std::stable_sort(
-            cards.begin(), cards.end(),
-            [](const ScannedCard* a, const ScannedCard* b) { return a->card.mac < b->card.mac; });
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const commission::ScannedCard* a, const commission::ScannedCard* b) {
+                             return a->card.mac < b->card.mac;
+                         });
     return cards;
 }
 
@@ -44,52 +47,33 @@ std::vector<const ScannedCard*> PlannedCards(const PlanOptions& options, const S
 
 ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
-    const ScanResult scan = RunReportedScan(locals, options.scan, environment);
+    const commission::ScanResult scan = RunReportedScan(locals, options.scan, environment);
     if (scan.cards.empty() || !scan.failures.empty()) {
         environment.err << "norvane-cli: no plan was written\n";
         return ExitStatus::Failure;
     }
     const auto cards = PlannedCards(options, scan);
 
-    std::map<std::uint32_t, std::string> held;
-    for (const ScannedCard& card : scan.cards)
-        if (std::find(cards.begin(), cards.end(), &card) == cards.end())
-            if (const auto address = ParseDottedQuad(std::u16string_view(card.card.ip)))
-                held.emplace(*address, "held by " + EscapeForDisplay(card.card.mac));
-    RangeRequest request{options.first, options.last, std::nullopt, std::nullopt};
+    commission::PlanRequest request;
+    request.first = options.first;
+    request.last = options.last;
+    request.step = static_cast<std::uint32_t>(options.step);
     if (options.mask)
-        request.mask = ParseDottedQuad(std::string_view(*options.mask));
+        request.mask = commission::WidenAscii(*options.mask);
     if (options.gateway)
-        request.gateway = ParseDottedQuad(std::string_view(*options.gateway));
-    const RangeHandout handout = HandOutAddresses(request, cards.size(), held, scan.own);
-    const std::string range =
-        FormatDottedQuad(options.first) + "-" + FormatDottedQuad(handout.last);
-    for (const auto& [address, why] : handout.skipped)
+        request.gateway = commission::WidenAscii(*options.gateway);
+    request.host_names = options.hostname;
+    const commission::MadePlan plan = commission::MakePlan(scan, cards, request);
+    const std::string range = FormatDottedQuad(options.first) + "-" + FormatDottedQuad(plan.last);
+    for (const auto& [address, why] : plan.skipped)
         environment.err << "skipped " << FormatDottedQuad(address) << ": " << why << '\n';
-    if (handout.addresses.size() < cards.size())
-        throw UsageError("the range " + range + " has " + std::to_string(handout.addresses.size()) +
-                         " free addresses for " + std::to_string(cards.size()) +
-                         " cards; no plan was written");
-
-    std::vector<PlanRow> rows;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        PlanRow row{0, cards[i]->card.mac, {}};
-        for (const ReplyField* column : PlanColumns()) {
-            std::optional<std::u16string> value;
-            if (column->member == &Anybus::ip)
-                value = WidenAscii(FormatDottedQuad(handout.addresses[i]));
-            else if (column->member == &Anybus::sn && options.mask)
-                value = WidenAscii(*options.mask);
-            else if (column->member == &Anybus::gw && options.gateway)
-                value = WidenAscii(*options.gateway);
-            else if (column->member == &Anybus::dhcp)
-                value = u"OFF";
-            if (value)
-                row.settings.push_back({column, *value, 0});
-        }
-        rows.push_back(std::move(row));
-    }
-    WritePlan(environment.out, rows, options.format);
+    if (plan.shortfall)
+        throw UsageError(*plan.shortfall + "; no plan was written");
+    for (const std::string& refusal : plan.refusals)
+        environment.err << "norvane-cli: " << refusal << '\n';
+    if (!plan.refusals.empty())
+        throw UsageError("apply would refuse this plan; no plan was written");
+    environment.out << commission::WritePlan(plan.rows, PlanFormatOf(options.format));
     environment.err << "Planned " << cards.size() << (cards.size() == 1 ? " card" : " cards")
                     << " in " << range
                     << "; read the plan, then: norvane-cli apply PLAN --dry-run\n";

@@ -20,7 +20,7 @@ std::string Count(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string AddressList(const ScanResult& result) {
+std::string AddressList(const commission::ScanResult& result) {
     std::string list;
     for (const LocalInterface& local : result.locals)
         list += (list.empty() ? "" : ", ") + local.address;
@@ -40,20 +40,21 @@ std::string FirstBytes(const Bytes& bytes) {
     return hex + (bytes.size() > shown ? " ..." : "") + "  |" + text + "|";
 }
 
-const char* ReasonText(RejectReason reason) {
+const char* ReasonText(commission::RejectReason reason) {
     switch (reason) {
-    case RejectReason::Oversized:
+    case commission::RejectReason::Oversized:
         return "longer than 8192 bytes";
-    case RejectReason::Empty:
+    case commission::RejectReason::Empty:
         return "empty";
-    case RejectReason::NotAReply:
+    case commission::RejectReason::NotAReply:
         break;
     }
     return "not a card's reply";
 }
 
-void ReportRejection(std::ostream& err, const ScanResult& result, const Rejection& rejection) {
-    const Arrival& arrival = rejection.arrival;
+void ReportRejection(std::ostream& err, const commission::ScanResult& result,
+                     const commission::Rejection& rejection) {
+    const commission::Arrival& arrival = rejection.arrival;
     err << "rejected (" << ReasonText(rejection.reason) << ") from " << arrival.peer_address << ':'
         << arrival.peer_port << " on " << result.locals[arrival.local_index].address;
     if (!arrival.bytes.empty())
@@ -63,8 +64,8 @@ void ReportRejection(std::ostream& err, const ScanResult& result, const Rejectio
 }
 
 // A collection cut short: a host kept it open or flooded it, and a card may be missing.
-void ReportOverrun(std::ostream& err, const ScanResult& result, const CollectionOverrun& overrun,
-                   int timeout_ms) {
+void ReportOverrun(std::ostream& err, const commission::ScanResult& result,
+                   const commission::CollectionOverrun& overrun, int timeout_ms) {
     err << "norvane-cli: " << result.locals[overrun.local_index].address;
     if (overrun.time_limit)
         err << " still received datagrams " << timeout_ms * COLLECTION_LIMIT_SILENCES / 1000.0
@@ -73,21 +74,23 @@ void ReportOverrun(std::ostream& err, const ScanResult& result, const Collection
         err << ';';
     if (overrun.not_kept > 0)
         err << " received " << Count(overrun.not_kept, "datagram", "datagrams")
-            << " past the first " << KEPT_DATAGRAMS_PER_ADDRESS << ", not kept";
+            << " past the first " << commission::KEPT_DATAGRAMS_PER_ADDRESS << ", not kept";
     err << ": a card may be missing (does a host there send without end?)\n";
 }
 
-bool IsOutsideSubnet(const ScanResult& result, const ScannedCard& card) {
+bool IsOutsideSubnet(const commission::ScanResult& result, const commission::ScannedCard& card) {
     const LocalInterface& local = result.locals[card.local_index];
     return CheckSubnet(card.card.ip, local.address, local.netmask) == SubnetMatch::Outside;
 }
 
 // A card already reported outside in `before` with the same IP is not reported again.
-void ReportOutsideSubnet(std::ostream& err, const ScanResult& result, const ScanResult* before) {
-    for (const ScannedCard& card : result.cards) {
+void ReportOutsideSubnet(std::ostream& err, const commission::ScanResult& result,
+                         const commission::ScanResult* before) {
+    for (const commission::ScannedCard& card : result.cards) {
         if (!IsOutsideSubnet(result, card))
             continue;
-        if (const ScannedCard* earlier = before ? FindCard(*before, card.card.mac) : nullptr)
+        if (const commission::ScannedCard* earlier =
+                before ? commission::FindCard(*before, card.card.mac) : nullptr)
             if (earlier->card.ip == card.card.ip && IsOutsideSubnet(*before, *earlier))
                 continue;
         const LocalInterface& local = result.locals[card.local_index];
@@ -98,7 +101,7 @@ void ReportOutsideSubnet(std::ostream& err, const ScanResult& result, const Scan
     }
 }
 
-void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout_ms) {
+void AdviseNothingFound(std::ostream& err, const commission::ScanResult& result, int timeout_ms) {
     if (result.locals.empty()) {
         err << "No card can be found: this computer has no IPv4 address on a running network "
                "that takes broadcasts, so nothing was sent.\n";
@@ -117,23 +120,25 @@ void AdviseNothingFound(std::ostream& err, const ScanResult& result, int timeout
 
 } // namespace
 
-void ReportScanProblems(std::ostream& err, const ScanResult& result, int timeout_ms, bool verbose) {
-    for (const AddressFailure& failure : result.failures)
+void ReportScanProblems(std::ostream& err, const commission::ScanResult& result, int timeout_ms,
+                        bool verbose) {
+    for (const commission::AddressFailure& failure : result.failures)
         err << "norvane-cli: could not scan from " << result.locals[failure.local_index].address
             << ": " << failure.message << '\n';
-    for (const CollectionOverrun& overrun : result.overruns)
+    for (const commission::CollectionOverrun& overrun : result.overruns)
         ReportOverrun(err, result, overrun, timeout_ms);
     if (verbose)
-        for (const Rejection& rejection : result.rejected)
+        for (const commission::Rejection& rejection : result.rejected)
             ReportRejection(err, result, rejection);
 }
 
-void ReportScan(std::ostream& err, const ScanResult& result, std::chrono::milliseconds elapsed,
-                int timeout_ms, bool verbose, const ScanResult* before) {
+void ReportScan(std::ostream& err, const commission::ScanResult& result,
+                std::chrono::milliseconds elapsed, int timeout_ms, bool verbose,
+                const commission::ScanResult* before) {
     ReportScanProblems(err, result, timeout_ms, verbose);
     ReportOutsideSubnet(err, result, before);
-    for (const AddressConflict& conflict : FindAddressConflicts(result))
-        err << "address conflict: " << DescribeConflict(conflict) << '\n';
+    for (const commission::AddressConflict& conflict : commission::FindAddressConflicts(result))
+        err << "address conflict: " << commission::DescribeConflict(conflict) << '\n';
 
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(elapsed.count()) / 1000.0);

@@ -8,8 +8,8 @@ namespace norvane::cli {
 
 ExitStatus RunScanVerb(const ScanOptions& options, Environment& environment) {
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
-    const ScanResult result =
-        RunReportedScan(locals, options.scan, environment, [&](const ScanResult& scanned) {
+    const commission::ScanResult result = RunReportedScan(
+        locals, options.scan, environment, [&](const commission::ScanResult& scanned) {
             WriteCards(environment.out, scanned, options.format);
             environment.out.flush();
         });

@@ -11,15 +11,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 namespace norvane::fuzz {
 namespace {
 
-using cli::PlanCell;
-using cli::PlanRow;
+using commission::PlanCell;
+using commission::PlanRow;
 
 bool IsSendable(const std::u16string& value) {
     return std::all_of(value.begin(), value.end(),
@@ -70,20 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
     std::vector<PlanRow> rows;
     try {
-        rows = cli::ReadPlan(text);
-    } catch (const cli::ReadError& error) {
+        rows = commission::ReadPlan(text);
+    } catch (const commission::ReadError& error) {
         Require(error.line >= 1 && error.line <= lines, "an error's line lies in the text");
         return 0;
     }
     for (const PlanRow& row : rows)
         CheckRow(row, lines);
-    for (const cli::OutputFormat format : {cli::OutputFormat::Csv, cli::OutputFormat::Json}) {
-        std::ostringstream written;
-        cli::WritePlan(written, rows, format);
+    for (const commission::PlanFormat format :
+         {commission::PlanFormat::Csv, commission::PlanFormat::Json}) {
+        const std::string written = commission::WritePlan(rows, format);
         std::vector<PlanRow> again;
         try {
-            again = cli::ReadPlan(written.str());
-        } catch (const cli::ReadError&) {
+            again = commission::ReadPlan(written);
+        } catch (const commission::ReadError&) {
             Require(false, "a written plan reads back");
         }
         Require(SameRows(rows, again), "a written plan reads back to the same rows");

@@ -32,7 +32,7 @@ protected:
         return out.str();
     }
 
-    ScanResult result;
+    commission::ScanResult result;
 };
 
 TEST_F(CardFormatTest, JsonHasEveryFieldUnderItsKeyWithValidEscapes) {

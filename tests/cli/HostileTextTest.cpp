@@ -1,7 +1,7 @@
 #include "DisplayText.h"
 #include "FakeLan.h"
 #include "TestFiles.h"
-#include "Text.h"
+#include "TextConversion.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -138,8 +138,8 @@ TEST(HostileTextTest, NoControlByteOfACardReachesTheTerminal) {
                 seen += result.out;
             for (const std::string& prompt : h.prompts)
                 seen += prompt;
-            EXPECT_EQ(!h.prompts.empty(),
-                      run.prompts && hostile.fields_after_it && WidenAscii(mac_a).has_value());
+            EXPECT_EQ(!h.prompts.empty(), run.prompts && hostile.fields_after_it &&
+                                              commission::WidenAscii(mac_a).has_value());
             ExpectOnlyPrintable(result.err, "standard error");
             if (!run.data_on_stdout)
                 ExpectOnlyPrintable(result.out, "standard output");

@@ -40,7 +40,7 @@ TEST(PasswordFileTest, ALineThatCannotBeUsedIsNamedWithoutItsPassword) {
         try {
             ReadPasswordLines(c.text);
             ADD_FAILURE() << "accepted";
-        } catch (const ReadError& error) {
+        } catch (const commission::ReadError& error) {
             EXPECT_EQ(error.line, c.line);
             const std::string message = error.what();
             EXPECT_NE(message.find(c.message), std::string::npos) << message;

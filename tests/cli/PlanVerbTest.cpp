@@ -1,88 +1,10 @@
-#include "AddressRange.h"
 #include "FakeLan.h"
-#include "Ipv4.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 namespace norvane::cli::testing {
 namespace {
-
-std::uint32_t A(const char* text) {
-    return *ParseDottedQuad(std::string_view(text));
-}
-
-std::string Listed(const std::vector<std::uint32_t>& addresses) {
-    std::string text;
-    for (const std::uint32_t address : addresses)
-        text += (text.empty() ? "" : " ") + FormatDottedQuad(address);
-    return text;
-}
-
-TEST(AddressRangeTest, HandsOutConsecutiveAddressesSkippingThoseInUse) {
-    const std::vector<LocalInterface> locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
-    struct Case {
-        const char* name;
-        RangeRequest request;
-        std::size_t count;
-        std::map<std::uint32_t, std::string> held;
-        std::string addresses;
-        std::string last;
-    };
-    const Case cases[] = {
-        {"a free range",
-         {A("192.0.2.100"), A("192.0.2.110"), {}, {}},
-         3,
-         {},
-         "192.0.2.100 192.0.2.101 192.0.2.102",
-         "192.0.2.110"},
-        {"an address another card holds",
-         {A("192.0.2.100"), A("192.0.2.110"), {}, {}},
-         3,
-         {{A("192.0.2.101"), "held by X"}},
-         "192.0.2.100 192.0.2.102 192.0.2.103",
-         "192.0.2.110"},
-        {"this computer's address and the gateway",
-         {A("192.0.2.1"), 0, {}, A("192.0.2.2")},
-         2,
-         {},
-         "192.0.2.3 192.0.2.4",
-         "192.0.2.255"},
-        {"the network address of the local subnet",
-         {A("192.0.2.0"), A("192.0.2.10"), {}, {}},
-         1,
-         {},
-         "192.0.2.2",
-         "192.0.2.10"},
-        {"the end of the subnet without a last address",
-         {A("192.0.2.253"), 0, {}, {}},
-         5,
-         {},
-         "192.0.2.253 192.0.2.254",
-         "192.0.2.255"},
-        {"the planned mask's broadcast and network addresses across subnets",
-         {A("10.0.0.253"), A("10.0.1.2"), A("255.255.255.0"), {}},
-         9,
-         {},
-         "10.0.0.253 10.0.0.254 10.0.1.1 10.0.1.2",
-         "10.0.1.2"},
-        {"no mask known: 255 addresses", {A("10.0.0.1"), 0, {}, {}}, 1000, {}, "", "10.0.0.255"},
-        {"the top of the address space",
-         {A("255.255.255.254"), 0, {}, {}},
-         5,
-         {},
-         "255.255.255.254 255.255.255.255",
-         "255.255.255.255"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RangeHandout handout = HandOutAddresses(c.request, c.count, c.held, locals);
-        if (!c.addresses.empty())
-            EXPECT_EQ(Listed(handout.addresses), c.addresses);
-        else
-            EXPECT_EQ(handout.addresses.size(), 255u);
-        EXPECT_EQ(FormatDottedQuad(handout.last), c.last);
-    }
-}
 
 class PlanVerbTest : public ::testing::Test {
 protected:
@@ -134,6 +56,16 @@ TEST_F(PlanVerbTest, SkipsEveryAddressOfThisComputerScannedOrNot) {
     EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos) << run.err;
 }
 
+TEST_F(PlanVerbTest, AStepAndAHostNamePatternFillTheirColumns) {
+    const CliRun run =
+        h.Run({"plan", "--range", "192.0.2.100", "--step", "10", "--hostname", "press-{n:02}"});
+    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+    EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
+                       "02-00-00-00-00-01,192.0.2.100,,,off,press-01,,\n"
+                       "02-00-00-00-00-02,192.0.2.110,,,off,press-02,,\n"
+                       "02-00-00-00-00-03,192.0.2.120,,,off,press-03,,\n");
+}
+
 TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
     struct Case {
         const char* name;
@@ -148,6 +80,13 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
          {"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-0a"},
          "--only: no card reported MAC 02-00-00-00-00-0a"},
         {"no range", {"plan"}, "--range FIRST[-LAST] is needed"},
+        {"a step of 0", {"plan", "--range", "192.0.2.100", "--step", "0"}, "--step: '0'"},
+        {"a host name pattern with an unknown placeholder",
+         {"plan", "--range", "192.0.2.100", "--hostname", "press-{m}"},
+         "--hostname: host name pattern: the placeholder at character 7"},
+        {"host names too long",
+         {"plan", "--range", "192.0.2.100", "--hostname", std::string(62, 'a') + "{n:02}"},
+         "64 characters long; a host name has 63 at most; no plan was written"},
         {"a range backwards",
          {"plan", "--range", "192.0.2.100-192.0.2.99"},
          "192.0.2.99 comes before 192.0.2.100"},
@@ -159,6 +98,82 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Whatever the masks, plan writes only what apply accepts, or refuses and says why.
+TEST(PlanAndApplyTest, EveryPlanWrittenPassesApplysChecks) {
+    struct Named {
+        const char* name;
+        std::vector<std::string> values;
+    };
+    const Named local_masks[] = {
+        {"a local /24", {"192.0.2.1", "255.255.255.0"}},
+        {"a local /16", {"192.0.2.1", "255.255.0.0"}},
+        {"no local address in the range's subnet", {"10.9.9.1", "255.255.255.0"}}};
+    const Named card_masks[] = {
+        {"cards on /24", {"255.255.255.0"}},
+        {"cards on /16", {"255.255.0.0"}},
+        {"cards on /25", {"255.255.255.128"}},
+        {"cards on masks of their own", {"255.255.255.0", "255.255.0.0", "255.255.255.128"}}};
+    const Named mask_options[] = {{"no --mask", {}},
+                                  {"--mask /24", {"--mask", "255.255.255.0"}},
+                                  {"--mask /16", {"--mask", "255.255.0.0"}}};
+    const Named gateway_options[] = {
+        {"no --gateway", {}}, {"--gateway on the range's first /24", {"--gateway", "192.0.2.1"}}};
+    const std::string range = "192.0.2.253-192.0.3.9"; // across a /24 boundary
+    const std::string plan_file = ::testing::TempDir() + "/every-plan.csv";
+    for (const Named& local : local_masks)
+        for (const Named& card_mask : card_masks)
+            for (const Named& mask : mask_options)
+                for (const Named& gateway : gateway_options) {
+                    SCOPED_TRACE(std::string(local.name) + ", " + card_mask.name + ", " +
+                                 mask.name + ", " + gateway.name);
+                    Harness h;
+                    h.lan.locals = {{"eth1", local.values[0], local.values[1]}};
+                    for (int i = 0; i < 4; ++i) {
+                        h.lan.cards.push_back(
+                            SimulatorCard("02-00-00-00-00-0" + std::to_string(i + 1),
+                                          "192.0.2." + std::to_string(11 + i), local.values[0]));
+                        h.lan.cards.back().settings.sn =
+                            DecodeWireText(card_mask.values[i % card_mask.values.size()]);
+                    }
+                    std::vector<std::string> arguments = {"plan", "--range", range};
+                    arguments.insert(arguments.end(), mask.values.begin(), mask.values.end());
+                    arguments.insert(arguments.end(), gateway.values.begin(), gateway.values.end());
+                    const CliRun planned = h.Run(arguments);
+                    if (planned.status != ExitStatus::Success) {
+                        EXPECT_EQ(planned.status, ExitStatus::Usage) << planned.err;
+                        EXPECT_NE(planned.err.find("lies outside the subnet"), std::string::npos)
+                            << planned.err;
+                        EXPECT_EQ(planned.out, "");
+                        continue;
+                    }
+                    WriteTestFile(plan_file, planned.out, Readers::OwnerAlone);
+                    const CliRun applied = h.Run({"apply", plan_file, "--dry-run"});
+                    EXPECT_EQ(applied.status, ExitStatus::Success)
+                        << planned.out << planned.err << applied.err;
+                }
+}
+
+TEST(PlanAndApplyTest, AGatewayOutsideThePlannedSubnetIsRefusedByBoth) {
+    Harness h;
+    h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
+    h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1")};
+    const CliRun planned = h.Run(
+        {"plan", "--range", "192.0.2.100", "--mask", "255.255.255.0", "--gateway", "198.51.100.1"});
+    EXPECT_EQ(planned.status, ExitStatus::Usage);
+    EXPECT_EQ(planned.out, "");
+    const std::string reason = "the gateway 198.51.100.1 lies outside the subnet "
+                               "192.0.2.0/255.255.255.0 of 192.0.2.100";
+    EXPECT_NE(planned.err.find("card 02-00-00-00-00-01: " + reason), std::string::npos)
+        << planned.err;
+    const std::string plan_file = ::testing::TempDir() + "/outside-gateway.csv";
+    WriteTestFile(plan_file,
+                  "mac,ip,mask,gateway\n02-00-00-00-00-01,192.0.2.100,255.255.255.0,198.51.100.1\n",
+                  Readers::OwnerAlone);
+    const CliRun applied = h.Run({"apply", plan_file, "--dry-run"});
+    EXPECT_EQ(applied.status, ExitStatus::Usage);
+    EXPECT_NE(applied.err.find(plan_file + ":2: " + reason), std::string::npos) << applied.err;
 }
 
 TEST(ScanConflictTest, ScanFlagsCardsSharingAnAddressOrHoldingOneOfThisComputers) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PlanChecks.h"
+#include "Verification.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvane::commission {
+
+enum class ApplyResult {
+    WouldChange,
+    Unchanged,
+    Applied,
+    NotSent, // this computer could not send the command: the card was not asked
+    StillDifferent,
+    Gone,
+    Unchecked,
+    NotHeardYet, // the wait was stopped before the card answered
+};
+
+struct CardResult {
+    const PlannedCard* planned = nullptr;
+    ApplyResult result = ApplyResult::Unchanged;
+    std::vector<FieldDifference> differences; // for StillDifferent
+    std::string reason;                       // for NotSent
+};
+
+// The result as a person reads it: "applied", "still different", "not heard yet", ...
+std::string_view ResultName(ApplyResult result);
+
+} // namespace norvane::commission

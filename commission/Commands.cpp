@@ -1,0 +1,85 @@
+#include "Commands.h"
+
+#include "ConfigureCommand.h"
+#include "ConfigureSettings.h"
+#include "Constants.h"
+#include "DisplayText.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace norvane::commission {
+namespace {
+
+std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup& password,
+                               PreparedCommands& prepared) {
+    const Anybus& card = planned.card->card;
+    const std::string mac = EscapeForDisplay(card.mac);
+    SettingsGiven keep;
+    for (const PlanCell& cell : planned.row->settings)
+        if (cell.field->member == &Anybus::hn)
+            keep.hostname = cell.value;
+    SettingsToSend settings = MakeSettingsToSend(card, keep);
+    if (settings.refusal) {
+        prepared.problems.push_back(mac + ": " + *settings.refusal);
+        return std::nullopt;
+    }
+    for (const std::string& note : settings.notes)
+        prepared.notes.push_back(mac + ": " + note);
+    for (const PlanCell& cell : planned.row->settings)
+        settings.entry.*cell.field->member = cell.value;
+    Command command{&planned, settings.entry, {}};
+    if (card.pswd != u"OFF" && password) {
+        try {
+            settings.entry.pswd = password(*planned.card);
+        } catch (const std::exception& error) {
+            prepared.problems.push_back(error.what());
+            return std::nullopt;
+        }
+    }
+    command.text = BuildConfigureCommand(settings.entry);
+    return command;
+}
+
+} // namespace
+
+PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& password) {
+    PreparedCommands prepared;
+    for (const PlannedCard& planned : check.cards)
+        if (!planned.changes.empty())
+            if (auto command = Prepare(planned, password, prepared))
+                prepared.commands.push_back(std::move(*command));
+    return prepared;
+}
+
+std::map<const Command*, std::string> SendCommands(const std::vector<Command>& commands,
+                                                   const ScanResult& before,
+                                                   const EndpointFactory& create_endpoint) {
+    std::map<std::size_t, std::vector<const Command*>> by_address;
+    for (const Command& command : commands)
+        by_address[command.planned->card->local_index].push_back(&command);
+    std::map<const Command*, std::string> unsent;
+    for (const auto& [index, batch] : by_address) {
+        const std::string& address = before.locals[index].address;
+        std::unique_ptr<UdpEndpoint> endpoint;
+        try {
+            endpoint = create_endpoint();
+            endpoint->SetBoundIP(address);
+        } catch (const std::exception& error) {
+            for (const Command* command : batch)
+                unsent.emplace(command, "could not send from " + address + ": " + error.what());
+            continue;
+        }
+        for (const Command* command : batch) {
+            try {
+                endpoint->Broadcast(command->text, DISCOVERY_PORT);
+            } catch (const std::exception& error) {
+                unsent.emplace(command, "could not send from " + address + ": " + error.what());
+            }
+        }
+    }
+    return unsent;
+}
+
+} // namespace norvane::commission

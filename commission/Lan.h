@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ConcurrentScan.h"
+#include "Network.h"
+
+#include <chrono>
+#include <functional>
+#include <stop_token>
+#include <vector>
+
+namespace norvane::commission {
+
+// The networks that a commissioning run scans and sends on, and the outside world it needs: a
+// window and a terminal each give their own.
+struct Lan {
+    std::vector<LocalInterface> locals; // the addresses to scan from
+    EndpointFactory create_endpoint;
+    int timeout_ms = 1000; // the silence that ends each address's collection
+    // Every address of this computer, scanned or not: what no card may hold.
+    std::function<std::vector<LocalInterface>()> own_addresses;
+    // Waits `ms`, or less once `stop` is requested.
+    std::function<void(int ms, std::stop_token stop)> pause = StoppablePause;
+    ScanClock now = std::chrono::steady_clock::now; // what the wait after commands is timed by
+
+    // Sleeps on the steady clock until `ms` have passed or `stop` is requested.
+    static void StoppablePause(int ms, std::stop_token stop);
+};
+
+// One scan from every address at once (ScanAll), with this computer's addresses.
+ScanResult ScanLan(const Lan& lan);
+
+} // namespace norvane::commission

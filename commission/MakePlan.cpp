@@ -1,0 +1,79 @@
+#include "MakePlan.h"
+
+#include "AddressRange.h"
+#include "DisplayText.h"
+#include "Ipv4.h"
+#include "PlanChecks.h"
+#include "SubnetRules.h"
+#include "TextConversion.h"
+
+#include <algorithm>
+
+namespace norvane::commission {
+
+MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>& cards,
+                  const PlanRequest& request) {
+    MadePlan plan;
+    std::map<std::uint32_t, std::string> held;
+    for (const ScannedCard& card : scan.cards)
+        if (std::find(cards.begin(), cards.end(), &card) == cards.end())
+            if (const auto address = ParseDottedQuad(std::u16string_view(card.card.ip)))
+                held.emplace(*address, "held by " + EscapeForDisplay(card.card.mac));
+    RangeRequest range{request.first, request.last, std::nullopt, std::nullopt, request.step};
+    if (request.mask)
+        range.mask = ParseMask(*request.mask);
+    if (request.gateway)
+        range.gateway = ParseDottedQuad(std::u16string_view(*request.gateway));
+    // Each card is judged by the mask it will hold, as apply judges it.
+    std::vector<std::optional<std::uint32_t>> masks;
+    for (const ScannedCard* card : cards)
+        masks.push_back(range.mask ? range.mask : ParseMask(card->card.sn));
+    RangeHandout handout = HandOutAddresses(range, masks, held, scan.own);
+    plan.last = handout.last;
+    plan.skipped = std::move(handout.skipped);
+    if (handout.addresses.size() < cards.size()) {
+        plan.shortfall = "the range " + FormatDottedQuad(request.first) + "-" +
+                         FormatDottedQuad(plan.last) + " has " +
+                         std::to_string(handout.addresses.size()) + " free addresses for " +
+                         std::to_string(cards.size()) + " cards";
+        return plan;
+    }
+    std::vector<std::u16string> names;
+    if (request.host_names) {
+        try {
+            names = request.host_names->Names(cards.size(), request.first_number);
+        } catch (const PatternError& error) {
+            plan.shortfall = error.what();
+            return plan;
+        }
+    }
+
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        PlanRow row{i + 2, cards[i]->card.mac, {}};
+        for (const ReplyField* column : PlanColumns()) {
+            std::optional<std::u16string> value;
+            if (column->member == &Anybus::ip)
+                value = *WidenAscii(FormatDottedQuad(handout.addresses[i]));
+            else if (column->member == &Anybus::sn)
+                value = request.mask;
+            else if (column->member == &Anybus::gw)
+                value = request.gateway;
+            else if (column->member == &Anybus::dhcp)
+                value = u"OFF";
+            else if (column->member == &Anybus::hn && !names.empty())
+                value = names[i];
+            if (value)
+                row.settings.push_back({column, *value, 0});
+        }
+        plan.rows.push_back(std::move(row));
+    }
+    const PlanCheck check = CheckPlan(plan.rows, scan);
+    for (const PlanProblem& problem : check.problems)
+        plan.refusals.push_back(
+            (problem.line >= 2 ? "card " + EscapeForDisplay(plan.rows[problem.line - 2].mac) + ": "
+                               : std::string()) +
+            problem.message);
+    return plan;
+}
+
+} // namespace norvane::commission

@@ -1,0 +1,112 @@
+#include "PlanChecks.h"
+
+#include "AddressConflicts.h"
+#include "CardLookup.h"
+#include "DisplayText.h"
+#include "Ipv4.h"
+#include "SubnetRules.h"
+#include "TextConversion.h"
+
+#include <map>
+
+namespace norvane::commission {
+namespace {
+
+std::string Line(std::size_t line) {
+    return "line " + std::to_string(line);
+}
+
+std::vector<SettingChange> Changes(const Anybus& card, const PlanRow& row) {
+    std::vector<SettingChange> changes;
+    for (const PlanCell& cell : row.settings)
+        if (card.*cell.field->member != cell.value)
+            changes.push_back({cell.field, card.*cell.field->member, cell.value});
+    return changes;
+}
+
+// Why the planned address, mask and gateway cannot be the card's, or nothing.
+std::optional<std::string> WhyUnusable(const Anybus& settings) {
+    const auto ip = ParseDottedQuad(std::u16string_view(settings.ip));
+    // 0.0.0.0 is no address at all.
+    if (!ip || *ip == 0)
+        return std::nullopt;
+    const auto mask = ParseMask(settings.sn);
+    if (const auto reserved = ReservedAddressOfMask(*ip, mask))
+        return ToUtf8(settings.ip) + " is the " + std::string(*reserved) + " address of its mask " +
+               ToUtf8(settings.sn);
+    if (const auto gateway = ParseDottedQuad(std::u16string_view(settings.gw)))
+        return WhyGatewayUnreachable(*ip, mask, *gateway);
+    return std::nullopt;
+}
+
+void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
+    std::map<std::u16string, const PlannedCard*> planned;
+    for (const PlannedCard& card : check.cards)
+        planned[card.card->card.mac] = &card;
+    // The planned cards first, in the plan's order, so that a conflict names them as the plan
+    // does and on the first of their lines, whatever order the cards answered in.
+    std::vector<AddressHolder> holders;
+    for (const PlannedCard& card : check.cards) {
+        const Anybus settings = PlannedSettings(card.card->card, *card.row);
+        if (settings.dhcp == u"ON")
+            continue;
+        holders.push_back({settings.mac, settings.ip});
+        if (const auto reason = WhyUnusable(settings))
+            (card.changes.empty() ? check.warnings : check.problems)
+                .push_back({card.row->line, *reason});
+    }
+    for (const ScannedCard& card : scan.cards)
+        if (!planned.contains(card.card.mac) && card.card.dhcp != u"ON")
+            holders.push_back({card.card.mac, card.card.ip});
+    for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.own)) {
+        std::size_t changed_line = 0;
+        std::size_t planned_line = 0;
+        for (const std::u16string& mac : conflict.macs)
+            if (const auto found = planned.find(mac); found != planned.end()) {
+                const std::size_t line = found->second->row->line;
+                planned_line = planned_line == 0 ? line : planned_line;
+                if (!found->second->changes.empty() && changed_line == 0)
+                    changed_line = line;
+            }
+        if (changed_line != 0)
+            check.problems.push_back(
+                {changed_line, "once the plan is applied, " + DescribeConflict(conflict)});
+        else if (planned_line != 0)
+            check.warnings.push_back({planned_line, DescribeConflict(conflict) +
+                                                        ", and the plan leaves them as they are"});
+        // A conflict among cards the plan does not name is the scan's to report.
+    }
+}
+
+} // namespace
+
+Anybus PlannedSettings(const Anybus& card, const PlanRow& row) {
+    Anybus settings = card;
+    for (const PlanCell& cell : row.settings)
+        settings.*cell.field->member = cell.value;
+    return settings;
+}
+
+PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
+    PlanCheck check;
+    std::map<std::u16string, std::size_t> first_line;
+    for (const PlanRow& row : rows) {
+        const std::string mac = EscapeForDisplay(row.mac);
+        if (const auto [found, added] = first_line.try_emplace(row.mac, row.line); !added) {
+            check.problems.push_back({row.line, "MAC " + mac + " is planned again (first on " +
+                                                    Line(found->second) + ")"});
+            continue;
+        }
+        const ScannedCard* card = FindCard(scan, row.mac);
+        if (card == nullptr) {
+            check.problems.push_back(
+                {row.line, "no card reported MAC " + mac + UnknownMacHint(scan, mac, false)});
+            continue;
+        }
+        check.cards.push_back({&row, card, Changes(card->card, row)});
+    }
+    CheckAddresses(check, scan);
+    return check;
+}
+
+} // namespace norvane::commission

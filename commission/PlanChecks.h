@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Anybus.h"
+#include "Plan.h"
+#include "ScanResult.h"
+
+#include <string>
+#include <vector>
+
+namespace norvane::commission {
+
+struct SettingChange {
+    const ReplyField* field = nullptr;
+    std::u16string from; // as the card reports it
+    std::u16string to;
+};
+
+// A row matched to the card that reported its MAC.
+struct PlannedCard {
+    const PlanRow* row = nullptr;
+    const ScannedCard* card = nullptr;
+    std::vector<SettingChange> changes; // empty: the card is already as planned
+};
+
+struct PlanProblem {
+    std::size_t line = 0; // the row's line; 0 when the problem is not one row's
+    std::string message;  // without the line
+};
+
+struct PlanCheck {
+    std::vector<PlannedCard> cards; // in the plan's order
+    std::vector<PlanProblem> problems;
+    std::vector<PlanProblem> warnings; // what stays as it is, but is wrong
+};
+
+// Everything that must hold before anything is sent: each MAC once and reported by a card (the
+// hint names a card whose MAC differs in case or separators only), no address that a card the
+// plan changes shares, once the plan is applied, with another card seen (planned ones with their
+// planned settings, the others as they report themselves) or with this computer, and no planned
+// card on the network or broadcast address of its own mask. Such a conflict among cards the plan
+// names but leaves as they are is a warning: the plan neither makes nor could mend it. A card
+// whose DHCP is on once the plan is applied takes part in no address check: its address comes
+// from the DHCP server. Values were checked when the plan was read.
+PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan);
+
+// The card's settings once the row is applied, as the card would report them.
+Anybus PlannedSettings(const Anybus& card, const PlanRow& row);
+
+} // namespace norvane::commission

@@ -1,0 +1,149 @@
+#include "PlanReader.h"
+
+#include "Csv.h"
+#include "Ipv4.h"
+#include "JsonObjects.h"
+#include "ReadError.h"
+#include "SendableText.h"
+#include "TextConversion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace norvane::commission {
+namespace {
+
+std::string ColumnList() {
+    std::string list;
+    for (const ReplyField* column : PlanColumns())
+        list += (list.empty() ? "" : ", ") + std::string(column->plan);
+    return list;
+}
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Spreadsheets capitalise headings: "MAC" is the mac column.
+const ReplyField* FindColumn(const std::string& name) {
+    const std::string lowered = Lowered(name);
+    for (const ReplyField* column : PlanColumns())
+        if (column->plan == lowered)
+            return column;
+    return nullptr;
+}
+
+// The value as the command carries it, or why it cannot be.
+std::u16string CheckedValue(const ReplyField& field, const std::string& value, std::size_t line) {
+    const auto fail = [&](const std::string& message) -> std::u16string {
+        throw ReadError(line, "column " + std::string(field.plan), message);
+    };
+    if (field.member == &Anybus::dhcp) {
+        const std::string lowered = Lowered(value);
+        if (lowered != "on" && lowered != "off")
+            fail("'" + value + "' is neither on nor off");
+        return lowered == "on" ? u"ON" : u"OFF";
+    }
+    if (field.address) {
+        const auto address = ParseDottedQuad(std::string_view(value));
+        if (!address)
+            fail("'" + value + "' is not a dotted-decimal IPv4 address");
+        if (field.member == &Anybus::sn && !IsContiguousMask(*address))
+            fail("'" + value + "' is not a subnet mask");
+    } else if (const auto reason = field.member == &Anybus::mac ? WhyNotSendable(value)
+                                                                : WhyNotSendableTrimmed(value)) {
+        fail("the value " + *reason);
+    }
+    return std::u16string(value.begin(), value.end());
+}
+
+// Adds one cell to the row; an empty cell keeps the card's value.
+void TakeCell(PlanRow& row, const ReplyField& column, const std::optional<std::string>& value,
+              std::size_t line) {
+    if (column.member == &Anybus::mac) {
+        if (!value || value->empty())
+            throw ReadError(line, "column mac", "no MAC: every row names its card");
+        row.mac = CheckedValue(column, *value, line);
+        return;
+    }
+    if (value && !value->empty())
+        row.settings.push_back({&column, CheckedValue(column, *value, line), line});
+}
+
+const ReplyField& KnownColumn(const std::string& name, std::size_t line, std::string where) {
+    const ReplyField* column = FindColumn(name);
+    if (column != nullptr)
+        return *column;
+    std::string message =
+        "unknown column '" + EscapeBytesForDisplay(name) + "' (a plan has " + ColumnList() + ")";
+    if (name.find_first_of(";\t") != std::string::npos)
+        message += "; cells are separated by ','";
+    throw ReadError(line, std::move(where), message);
+}
+
+std::vector<PlanRow> ReadCsvPlan(std::string_view text) {
+    const std::vector<CsvRecord> records = ReadCsv(text);
+    if (records.empty())
+        throw ReadError(1, "character 1", "empty: a plan starts with a header row");
+    const CsvRecord& header = records.front();
+    std::vector<const ReplyField*> columns;
+    for (std::size_t i = 0; i < header.cells.size(); ++i) {
+        const ReplyField& column =
+            KnownColumn(header.cells[i], header.line, "column " + std::to_string(i + 1));
+        if (std::find(columns.begin(), columns.end(), &column) != columns.end())
+            throw ReadError(header.line, "column " + std::to_string(i + 1),
+                            "column '" + header.cells[i] + "' stands twice");
+        columns.push_back(&column);
+    }
+    if (std::find(columns.begin(), columns.end(), PlanColumns().front()) == columns.end())
+        throw ReadError(header.line, "header", "no mac column: every row names its card");
+
+    std::vector<PlanRow> rows;
+    for (auto record = records.begin() + 1; record != records.end(); ++record) {
+        if (record->cells.size() != columns.size())
+            throw ReadError(record->line, "column " + std::to_string(record->cells.size()),
+                            std::to_string(record->cells.size()) + " cells where the header has " +
+                                std::to_string(columns.size()));
+        PlanRow row{record->line, {}, {}};
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            TakeCell(row, *columns[i], record->cells[i], record->line);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<PlanRow> ReadJsonPlan(std::string_view text) {
+    std::vector<PlanRow> rows;
+    for (const JsonObject& object : ReadJsonObjects(text)) {
+        PlanRow row{object.line, {}, {}};
+        std::vector<const ReplyField*> seen;
+        for (const JsonMember& member : object.members) {
+            const ReplyField& column = KnownColumn(member.key, member.line, "column " + member.key);
+            if (std::find(seen.begin(), seen.end(), &column) != seen.end())
+                throw ReadError(member.line, "column " + member.key, "given twice in one object");
+            seen.push_back(&column);
+            TakeCell(row, column, member.value, member.line);
+        }
+        if (row.mac.empty())
+            throw ReadError(object.line, "column mac", "no MAC: every row names its card");
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<PlanRow> ReadPlan(std::string_view text) {
+    std::string_view rest = text;
+    if (rest.starts_with("\xEF\xBB\xBF"))
+        rest.remove_prefix(3);
+    const std::size_t first = rest.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && (rest[first] == '[' || rest[first] == '{'))
+        return ReadJsonPlan(text);
+    return ReadCsvPlan(text);
+}
+
+} // namespace norvane::commission

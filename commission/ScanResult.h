@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Anybus.h"
+#include "Network.h"
+#include "WireEncoding.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norvane::commission {
+
+// One datagram as a collecting thread received it.
+struct Arrival {
+    std::chrono::steady_clock::time_point time;
+    std::size_t local_index = 0; // which scanned address heard it
+    Bytes bytes;                 // for an oversized datagram, the part that fitted the buffer
+    bool oversized = false;
+    std::string peer_address;
+    std::uint16_t peer_port = 0;
+    std::optional<Anybus> card; // the bytes read as a card's reply; none when they are not one
+};
+
+// An address whose endpoint failed: bind, send, wait or read.
+struct AddressFailure {
+    std::size_t local_index = 0;
+    std::string message;
+};
+
+// An address whose collection met a limit, so that a card may be missing from it.
+struct CollectionOverrun {
+    std::size_t local_index = 0;
+    bool time_limit = false;  // datagrams still came when the collection's time was up
+    std::size_t not_kept = 0; // datagrams read past the cap on those kept, counted and dropped
+};
+
+struct ScannedCard {
+    Anybus card;
+    std::size_t local_index = 0; // the address its first reply was heard on
+    std::string peer_address;
+    std::uint16_t peer_port = 0;
+};
+
+enum class RejectReason { NotAReply, Oversized, Empty };
+
+struct Rejection {
+    RejectReason reason = RejectReason::NotAReply;
+    Arrival arrival;
+};
+
+struct ScanResult {
+    std::vector<LocalInterface> locals; // the scanned addresses
+    // Every address of this computer, scanned or not (tunnels, loopback, interfaces without a
+    // link): what a card must not hold.
+    std::vector<LocalInterface> own;
+    std::vector<ScannedCard> cards; // in the order their first replies arrived
+    std::size_t datagrams = 0;
+    std::size_t duplicates = 0;
+    std::vector<Rejection> rejected;
+    std::vector<AddressFailure> failures;
+    std::vector<CollectionOverrun> overruns;
+};
+
+} // namespace norvane::commission

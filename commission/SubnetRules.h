@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvane::commission {
+
+// What makes a card's planned address, mask and gateway unusable, judged the same way where a
+// plan is made and where it is checked before it is sent. Addresses and masks are in host byte
+// order.
+
+// The mask as text, when it is a dotted-decimal mask with contiguous bits.
+std::optional<std::uint32_t> ParseMask(std::u16string_view text);
+
+// "network" or "broadcast" when the address is that address of the mask's subnet, or nothing for
+// an address a card can hold. Without a mask, and under a /31 or /32, there is neither.
+std::optional<std::string_view> ReservedAddressOfMask(std::uint32_t address,
+                                                      std::optional<std::uint32_t> mask);
+
+// Why a card on address/mask cannot reach the gateway (it lies outside the card's subnet), or
+// nothing. 0.0.0.0, as address or gateway, is none, and no mask makes no subnet to judge.
+std::optional<std::string> WhyGatewayUnreachable(std::uint32_t address,
+                                                 std::optional<std::uint32_t> mask,
+                                                 std::uint32_t gateway);
+
+} // namespace norvane::commission

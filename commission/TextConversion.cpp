@@ -1,0 +1,56 @@
+#include "TextConversion.h"
+
+#include "CodePoint.h"
+#include "DisplayText.h"
+
+#include <cstdint>
+#include <span>
+
+namespace norvane::commission {
+
+std::string EscapeBytesForDisplay(std::string_view bytes) {
+    return EscapeForDisplay(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+void AppendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const CodePoint character = CodePointAt(text, i);
+        AppendUtf8(out, IsSurrogate(character.value) ? 0xFFFD : character.value);
+        i += character.units;
+    }
+    return out;
+}
+
+std::optional<std::u16string> WidenAscii(std::string_view text) {
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (const char byte : text) {
+        if (static_cast<unsigned char>(byte) > 0x7F)
+            return std::nullopt;
+        wide += static_cast<char16_t>(byte);
+    }
+    return wide;
+}
+
+} // namespace norvane::commission

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvane::commission {
+
+// One code point appended to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t point);
+
+// UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+
+// The text as the cards' protocol can carry it, or nothing when a byte is outside 7-bit ASCII.
+std::optional<std::u16string> WidenAscii(std::string_view text);
+
+// Text given to the program (an argument, a line of a file) escaped as a card's text is for a
+// terminal (EscapeForDisplay), each byte one unit.
+std::string EscapeBytesForDisplay(std::string_view bytes);
+
+} // namespace norvane::commission

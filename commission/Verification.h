@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Anybus.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvane::commission {
+
+struct FieldDifference {
+    std::string_view key; // as in REPLY_FIELDS
+    std::u16string sent;
+    std::u16string reported;
+};
+
+// The settings that the card reports otherwise than they were sent, compared exactly. A field
+// sent empty is not compared (the card had no address there to keep), and with DHCP sent "ON"
+// neither are the five addresses, which the DHCP server then gives. Passwords cannot be seen.
+std::vector<FieldDifference> CompareSettings(const Anybus& sent, const Anybus& reported);
+
+} // namespace norvane::commission
