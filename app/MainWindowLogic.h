@@ -44,6 +44,10 @@ public:
     // window closes when the cycle has returned.
     bool CloseQuery();
     void status_TimerTimer();
+    // "Commission Cards…" serves while no scan or configure cycle runs.
+    bool CommissionAvailable() const { return !scanning_ && !configuring_; }
+    // The "Commission Cards" window has closed: a scan shows what the cards now report.
+    void CommissionClosed() { Scan_BClick(); }
 
     DeviceTable& devices() { return devices_; }
     // For each card of the latest scan, the local address its first reply was heard on.
