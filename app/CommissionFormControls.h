@@ -22,7 +22,8 @@ public:
     virtual void SetRowCount(int rows) = 0;
     virtual void SetCell(CommissionColumn column, int row, const std::u16string& text) = 0;
     virtual void SetTicked(int row, bool ticked) = 0;
-    virtual std::u16string StripText(StripField field) const = 0;
+    // Not const: reading an address entry takes over what the user typed into its boxes.
+    virtual std::u16string StripText(StripField field) = 0;
     virtual bool StripDhcpOn() const = 0;
     // The masked fields: read when commands are made, never kept.
     virtual std::u16string Password() const = 0;

@@ -32,7 +32,7 @@ public:
         rows.at(static_cast<std::size_t>(row))[column] = ToUtf8(text);
     }
     void SetTicked(int row, bool on) override { ticked[row] = on; }
-    std::u16string StripText(StripField field) const override {
+    std::u16string StripText(StripField field) override {
         const auto text = strip.find(field);
         return text == strip.end() ? u"" : Wide(text->second);
     }
