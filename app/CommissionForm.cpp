@@ -128,13 +128,15 @@ void CommissionForm::Initialise() {
 }
 
 void CommissionForm::RowTicked(int row, bool ticked) {
-    rows_.at(static_cast<std::size_t>(row)).ticked = ticked;
+    // While Apply runs the plan stands as sent: the control gets its tick back.
+    if (!applying_)
+        rows_.at(static_cast<std::size_t>(row)).ticked = ticked;
     Refresh();
 }
 
 void CommissionForm::CellEdited(CommissionColumn column, int row, const std::u16string& text) {
     for (const PlannedColumn& planned : PLANNED_COLUMNS)
-        if (planned.column == column)
+        if (planned.column == column && !applying_)
             rows_.at(static_cast<std::size_t>(row)).planned[&Field(planned.member)] = text;
     Refresh();
 }
@@ -212,8 +214,9 @@ void CommissionForm::Refresh() {
     controls_.SetButtonEnabled(CommissionButton::OpenPlan, idle);
     controls_.SetButtonEnabled(CommissionButton::SavePlan, idle);
     controls_.SetButtonEnabled(CommissionButton::StopWaiting, applying_);
-    if (!review.general.empty())
+    if (!review.general.empty() || general_shown_)
         controls_.SetStatus(Widened(Joined(review.general, "; ")));
+    general_shown_ = !review.general.empty();
 }
 
 void CommissionForm::ShowFirstProblem(const std::string& text) {

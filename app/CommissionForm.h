@@ -29,6 +29,7 @@ public:
 
     // A row per card, none ticked, nothing planned.
     void Initialise();
+    // Ticks and cells stand still while Apply runs.
     void RowTicked(int row, bool ticked);
     // A planned cell typed over: empty keeps the card's value.
     void CellEdited(CommissionColumn column, int row, const std::u16string& text);
@@ -77,6 +78,7 @@ private:
     std::vector<Row> rows_;
     bool applying_ = false;
     bool close_asked_ = false;
+    bool general_shown_ = false; // the status line shows the plan's own problems
     std::stop_source stop_;
 };
 

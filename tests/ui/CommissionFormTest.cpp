@@ -383,7 +383,9 @@ TEST(CommissionFormTest, ApplySendsWhatTheCommandLineSendsAndEndsEachRowWithItsR
         EXPECT_EQ(lab.controls.password_enabled, !c.card_password.empty());
         int messages = 0;
         lab.controls.on_messages = [&] {
-            if (++messages == c.stop_at_messages)
+            if (++messages == 1) // a tick while Apply runs changes nothing
+                lab.form->RowTicked(1, true);
+            if (messages == c.stop_at_messages)
                 lab.form->StopWaiting_BClick();
         };
         const commission::ScanResult scan = commission::ScanLan(lab.segment.MakeLan());
@@ -397,6 +399,7 @@ TEST(CommissionFormTest, ApplySendsWhatTheCommandLineSendsAndEndsEachRowWithItsR
                                     lab.controls.Cell(CommissionColumn::Result, 2) + "\n";
         EXPECT_EQ(results.substr(0, c.results.size()), c.results) << results;
         EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "");
+        EXPECT_FALSE(lab.controls.ticked[1]);
         EXPECT_EQ(lab.controls.boxes.empty(), c.sent);
         EXPECT_FALSE(lab.controls.progress_visible);
         EXPECT_FALSE(lab.form->applying());
