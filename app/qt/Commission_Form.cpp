@@ -68,6 +68,8 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     strip->addWidget(Dhcp_CB, 2, 2, 1, 2);
     Fill_B = new QPushButton(QStringLiteral("&Fill"), this);
     strip->addWidget(Fill_B, 2, 5);
+    for (int column : {1, 3, 5})
+        strip->setColumnStretch(column, 1);
 
     Cards_List = new QTableWidget(0, static_cast<int>(COMMISSION_COLUMNS.size()), this);
     Cards_List->setObjectName(QStringLiteral("Cards_List"));
@@ -126,7 +128,6 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     layout->addWidget(Status_Label);
     layout->addWidget(Wait_Progress);
     layout->addLayout(buttons);
-    resize(900, 520);
 
     const auto handle = [this](QPushButton* button, void (CommissionForm::*handler)()) {
         connect(button, &QPushButton::clicked, this,
@@ -141,8 +142,19 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     connect(ChangePassword_CB, &QCheckBox::toggled, NewPassword_Edit, &QLineEdit::setEnabled);
     connect(Cards_List, &QTableWidget::itemChanged, this, &TCommissionF::ItemChanged);
 
+    // Wide enough for the longest address, MAC and host name a row can show.
+    const int address_width = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000  "));
+    for (CommissionColumn column : {CommissionColumn::CurrentIp, CommissionColumn::NewIp,
+                                    CommissionColumn::Mask, CommissionColumn::Gateway})
+        Cards_List->setColumnWidth(static_cast<int>(column), address_width);
+    Cards_List->setColumnWidth(
+        static_cast<int>(CommissionColumn::Mac),
+        fontMetrics().horizontalAdvance(QStringLiteral("00-00-00-00-00-00  ")));
+    Cards_List->setColumnWidth(static_cast<int>(CommissionColumn::HostName), address_width);
+    Cards_List->resizeColumnToContents(static_cast<int>(CommissionColumn::Tick));
+    resize(1000, 520);
+
     form_.Initialise();
-    Cards_List->resizeColumnsToContents();
 }
 
 void TCommissionF::reject() {
