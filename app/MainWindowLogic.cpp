@@ -2,7 +2,10 @@
 
 #include "ConfigForm.h"
 #include "ConfigureCycle.h"
+#include "ExportPlan.h"
 #include "GridColumns.h"
+#include "LatestScan.h"
+#include "PlanWriter.h"
 #include "ProgressAnimation.h"
 #include "ScanCycle.h"
 #include "WebPageUrl.h"
@@ -193,6 +196,26 @@ void MainWindowLogic::Pause(int ms) {
 
 void MainWindowLogic::Scan() {
     Scan_BClick();
+}
+
+commission::ScanResult MainWindowLogic::LatestScanResult(std::vector<LocalInterface> locals,
+                                                         std::vector<LocalInterface> own) const {
+    return LatestScan({devices_.data(), heard_on_.size()}, heard_on_, std::move(locals),
+                      std::move(own));
+}
+
+commission::Lan
+MainWindowLogic::CommissionLan(const commission::ScanResult& scan,
+                               std::function<std::vector<LocalInterface>()> own_addresses) const {
+    commission::Lan lan;
+    lan.locals = scan.locals;
+    lan.create_endpoint = network_.create_endpoint;
+    lan.own_addresses = std::move(own_addresses);
+    return lan;
+}
+
+std::string MainWindowLogic::CardList(const commission::ScanResult& scan) {
+    return commission::WritePlan(commission::ExportPlan(scan).rows, commission::PlanFormat::Csv);
 }
 
 } // namespace norvane

@@ -2,6 +2,7 @@
 
 #include "Anybus.h"
 #include "CycleWindow.h"
+#include "Lan.h"
 #include "MainWindowControls.h"
 #include "Network.h"
 
@@ -44,6 +45,20 @@ public:
     // window closes when the cycle has returned.
     bool CloseQuery();
     void status_TimerTimer();
+    // "Commission Cards…" serves while no scan or configure cycle runs.
+    bool CommissionAvailable() const { return !scanning_ && !configuring_; }
+    // The "Commission Cards" window has closed: a scan shows what the cards now report.
+    void CommissionClosed() { Scan_BClick(); }
+    // The latest scan as the commissioning core takes it (LatestScan), with the addresses to scan
+    // from (ListLocalInterfaces) and every address of this computer.
+    commission::ScanResult LatestScanResult(std::vector<LocalInterface> locals,
+                                            std::vector<LocalInterface> own) const;
+    // The networks that the "Commission Cards" window applies on: the scan's addresses, this
+    // window's sockets, and `own_addresses` for every address of this computer.
+    commission::Lan CommissionLan(const commission::ScanResult& scan,
+                                  std::function<std::vector<LocalInterface>()> own_addresses) const;
+    // "Save List…": the scan's cards as norvane-cli export writes them.
+    static std::string CardList(const commission::ScanResult& scan);
 
     DeviceTable& devices() { return devices_; }
     // For each card of the latest scan, the local address its first reply was heard on.

@@ -13,6 +13,7 @@ namespace norvane::commission {
 namespace {
 
 std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup& password,
+                               const std::optional<std::u16string>& new_password,
                                PreparedCommands& prepared) {
     const Anybus& card = planned.card->card;
     const std::string mac = EscapeForDisplay(card.mac);
@@ -37,6 +38,10 @@ std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup&
             prepared.problems.push_back(error.what());
             return std::nullopt;
         }
+        if (new_password) {
+            settings.entry.change_password = true;
+            settings.entry.new_password = *new_password;
+        }
     }
     command.text = BuildConfigureCommand(settings.entry);
     return command;
@@ -44,11 +49,12 @@ std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup&
 
 } // namespace
 
-PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& password) {
+PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& password,
+                                 const std::optional<std::u16string>& new_password) {
     PreparedCommands prepared;
     for (const PlannedCard& planned : check.cards)
         if (!planned.changes.empty())
-            if (auto command = Prepare(planned, password, prepared))
+            if (auto command = Prepare(planned, password, new_password, prepared))
                 prepared.commands.push_back(std::move(*command));
     return prepared;
 }

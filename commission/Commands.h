@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ using PasswordLookup = std::function<std::u16string(const ScannedCard& card)>;
 
 // Each changed card's command: its reported settings with the row's, as the configure dialog
 // starts from them, and its password from `password` for a card that reports one (none when
-// `password` is empty: a dry run that asks nobody).
-PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& password);
+// `password` is empty: a dry run that asks nobody). With `new_password`, each command to such a
+// card changes its password too.
+PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& password,
+                                 const std::optional<std::u16string>& new_password = std::nullopt);
 
 // Sends each command once, from the local address its card was heard on in `before`. Returns
 // why each command that did not go out failed; the others went out.

@@ -36,41 +36,17 @@ const ReplyField* FindColumn(const std::string& name) {
     return nullptr;
 }
 
-// The value as the command carries it, or why it cannot be.
-std::u16string CheckedValue(const ReplyField& field, const std::string& value, std::size_t line) {
-    const auto fail = [&](const std::string& message) -> std::u16string {
-        throw ReadError(line, "column " + std::string(field.plan), message);
-    };
-    if (field.member == &Anybus::dhcp) {
-        const std::string lowered = Lowered(value);
-        if (lowered != "on" && lowered != "off")
-            fail("'" + value + "' is neither on nor off");
-        return lowered == "on" ? u"ON" : u"OFF";
-    }
-    if (field.address) {
-        const auto address = ParseDottedQuad(std::string_view(value));
-        if (!address)
-            fail("'" + value + "' is not a dotted-decimal IPv4 address");
-        if (field.member == &Anybus::sn && !IsContiguousMask(*address))
-            fail("'" + value + "' is not a subnet mask");
-    } else if (const auto reason = field.member == &Anybus::mac ? WhyNotSendable(value)
-                                                                : WhyNotSendableTrimmed(value)) {
-        fail("the value " + *reason);
-    }
-    return std::u16string(value.begin(), value.end());
-}
-
 // Adds one cell to the row; an empty cell keeps the card's value.
 void TakeCell(PlanRow& row, const ReplyField& column, const std::optional<std::string>& value,
               std::size_t line) {
     if (column.member == &Anybus::mac) {
         if (!value || value->empty())
             throw ReadError(line, "column mac", "no MAC: every row names its card");
-        row.mac = CheckedValue(column, *value, line);
+        row.mac = ReadPlanValue(column, *value, line);
         return;
     }
     if (value && !value->empty())
-        row.settings.push_back({&column, CheckedValue(column, *value, line), line});
+        row.settings.push_back({&column, ReadPlanValue(column, *value, line), line});
 }
 
 const ReplyField& KnownColumn(const std::string& name, std::size_t line, std::string where) {
@@ -135,6 +111,29 @@ std::vector<PlanRow> ReadJsonPlan(std::string_view text) {
 }
 
 } // namespace
+
+std::u16string ReadPlanValue(const ReplyField& field, const std::string& value, std::size_t line) {
+    const auto fail = [&](const std::string& message) -> std::u16string {
+        throw ReadError(line, "column " + std::string(field.plan), message);
+    };
+    if (field.member == &Anybus::dhcp) {
+        const std::string lowered = Lowered(value);
+        if (lowered != "on" && lowered != "off")
+            fail("'" + value + "' is neither on nor off");
+        return lowered == "on" ? u"ON" : u"OFF";
+    }
+    if (field.address) {
+        const auto address = ParseDottedQuad(std::string_view(value));
+        if (!address)
+            fail("'" + value + "' is not a dotted-decimal IPv4 address");
+        if (field.member == &Anybus::sn && !IsContiguousMask(*address))
+            fail("'" + value + "' is not a subnet mask");
+    } else if (const auto reason = field.member == &Anybus::mac ? WhyNotSendable(value)
+                                                                : WhyNotSendableTrimmed(value)) {
+        fail("the value " + *reason);
+    }
+    return std::u16string(value.begin(), value.end());
+}
 
 std::vector<PlanRow> ReadPlan(std::string_view text) {
     std::string_view rest = text;

@@ -2,6 +2,8 @@
 
 #include "Plan.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +16,9 @@ namespace norvane::commission {
 // card would keep as given. Throws ReadError at the first fault, naming its line and column.
 // Reads text only: no file or stream is touched.
 std::vector<PlanRow> ReadPlan(std::string_view text);
+
+// One value of the column `field` as the command carries it, checked as ReadPlan checks it;
+// throws ReadError naming `line` and the column.
+std::u16string ReadPlanValue(const ReplyField& field, const std::string& value, std::size_t line);
 
 } // namespace norvane::commission

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Application.h"
+#include "Commission_Form.h"
 #include "Config_Form.h"
 #include "Designed.h"
 #include "GridColumns.h"
@@ -10,16 +11,23 @@
 #include "TabOrder.h"
 #include "WindowTexts.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using namespace norvane;
 using norvane::qt::Place;
@@ -76,7 +84,74 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     connect(StringGrid1, &StringGrid::DblClick, this,
             [this] { RunHandler([this] { logic_.StringGrid1DblClick(); }); });
 
+    // Right click and the menu key ask for it as a context menu; Shift+F10 does too.
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, &TMainF::ShowGridMenu);
+    auto* menu_key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), StringGrid1);
+    menu_key->setContext(Qt::WidgetShortcut);
+    connect(menu_key, &QShortcut::activated, this,
+            [this] { ShowGridMenu(StringGrid1->viewport()->rect().center()); });
+
     logic_.Initialise();
+}
+
+QMenu* TMainF::GridMenu() {
+    delete grid_menu_;
+    grid_menu_ = new QMenu(this);
+    grid_menu_->setObjectName(QStringLiteral("GridMenu"));
+    const bool idle = logic_.CommissionAvailable();
+    grid_menu_
+        ->addAction(QStringLiteral("&Commission Cards…"), this,
+                    [this] { RunHandler([this] { OpenCommission(); }); })
+        ->setEnabled(idle);
+    grid_menu_
+        ->addAction(QStringLiteral("&Save List…"), this,
+                    [this] { RunHandler([this] { SaveList(); }); })
+        ->setEnabled(idle);
+    grid_menu_->addAction(QStringLiteral("C&opy"), this, [this] { CopyRow(); })
+        ->setEnabled(idle && logic_.row_selected());
+    return grid_menu_;
+}
+
+void TMainF::ShowGridMenu(const QPoint& at) {
+    GridMenu()->exec(StringGrid1->viewport()->mapToGlobal(at));
+}
+
+void TMainF::OpenCommission() {
+    if (!logic_.CommissionAvailable())
+        return;
+    commission::ScanResult scan =
+        logic_.LatestScanResult(ListLocalInterfaces(), ListAllLocalInterfaces());
+    commission::Lan lan = logic_.CommissionLan(scan, ListAllLocalInterfaces);
+    {
+        TCommissionF CommissionF(this, std::move(scan), std::move(lan));
+        CommissionF.exec();
+    }
+    logic_.CommissionClosed();
+}
+
+void TMainF::SaveList() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save List"), {},
+                                                      QStringLiteral("CSV (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const std::string list = MainWindowLogic::CardList(
+        logic_.LatestScanResult(ListLocalInterfaces(), ListAllLocalInterfaces()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(list.data(), static_cast<qint64>(list.size())) !=
+            static_cast<qint64>(list.size()))
+        throw std::runtime_error("The list could not be written to " + path.toStdString());
+}
+
+void TMainF::CopyRow() {
+    if (!logic_.row_selected())
+        return;
+    const int row = logic_.selected_index() + 1;
+    QStringList cells;
+    for (int column = 0; column < StringGrid1->columnCount(); ++column)
+        cells << StringGrid1->Cells(column, row);
+    QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
 }
 
 bool TMainF::OpenUrlOnDesktop(const QString& url) {

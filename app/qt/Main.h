@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QMenu;
+class QPoint;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -39,6 +41,14 @@ public:
     QProgressBar* ProgressBar1;
     QTimer* status_Timer;
 
+    // The grid's context menu, built for this moment: "Commission Cards…" and "Save List…" wait
+    // for the end of a scan, "Copy" for a selected card.
+    QMenu* GridMenu();
+    // "Commission Cards…": the window on the latest scan's cards, then a scan when it closes.
+    void OpenCommission();
+    // "Copy": the selected row's cells, tab-separated, on the clipboard.
+    void CopyRow();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +73,10 @@ private:
     QPushButton* AddButton(const norvane::design::Control& design,
                            void (norvane::MainWindowLogic::*handler)());
 
+    void ShowGridMenu(const QPoint& at);
+    void SaveList();
+
     UrlOpener open_url_;
+    QMenu* grid_menu_ = nullptr;
     norvane::MainWindowLogic logic_;
 };

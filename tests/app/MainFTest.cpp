@@ -9,10 +9,13 @@
 #include "WindowCards.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -326,6 +329,30 @@ TEST_F(MainFTest, ScanBeginsWithNoSelectionAndEndsOnTheFirstCard) {
     EXPECT_EQ(window->StringGrid1->Cells(6, 1), QString::fromStdU16String(CardMac(4)));
     EXPECT_TRUE(window->edit_B->isVisible());
     EXPECT_TRUE(window->view_B->isVisible());
+}
+
+// The grid's menu: what it offers during a scan and after it, and Copy's text.
+TEST_F(MainFTest, TheGridMenuWaitsForTheScanAndCopiesTheSelectedRow) {
+    const auto enabled = [this] {
+        QStringList shown;
+        for (const QAction* action : window->GridMenu()->actions())
+            shown << (action->isEnabled() ? "" : "-") + action->text();
+        return shown.join(' ');
+    };
+    CardsAnswer({CardReply(1), CardReply(2)});
+    Open();
+    EXPECT_EQ(enabled(), "&Commission Cards… &Save List… C&opy");
+    CardsAnswer({CardReply(1), CardReply(2)});
+    QString during_scan;
+    DuringScan([&] { during_scan = enabled(); });
+    window->Scan_B->click();
+    EXPECT_EQ(during_scan, "-&Commission Cards… -&Save List… -C&opy");
+
+    ClickRow(2);
+    window->CopyRow();
+    const QStringList cells = QGuiApplication::clipboard()->text().split('\t');
+    ASSERT_EQ(cells.size(), window->StringGrid1->columnCount());
+    EXPECT_EQ(cells[6], QString::fromStdU16String(CardMac(2)));
 }
 
 // Edit and View act on the card whose row is highlighted: at a scan's end that is row 1, however

@@ -1,15 +1,22 @@
 // Starts Norvane's main window as the program does, on the real network, and saves screenshots
 // taken from the display: the main window after its first scan, the configure dialog opened by
-// "Edit" and the help window opened by "Help". For the demo lab only: it scans at once. Under a
-// scale factor (QT_SCALE_FACTOR=2) the files are named for it: main-window@2x.png.
+// "Edit", the help window opened by "Help", the grid's menu, and the "Commission Cards" window
+// with every card ticked and filled from 192.0.2.50. For the demo lab only: it scans at once. Under
+// a scale factor (QT_SCALE_FACTOR=2) the files are named for it: main-window@2x.png.
 #include "Application.h"
+#include "Commission_Form.h"
+#include "IPAddressControl.h"
 #include "Main.h"
 #include "ModalScript.h"
 #include "NetworkNamespace.h"
+#include "StringGrid.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdio>
 
@@ -63,5 +70,23 @@ int main(int argc, char** argv) {
         help->close();
     });
     MainF.Button1->click();
+
+    QMenu* menu = MainF.GridMenu();
+    menu->popup(MainF.StringGrid1->mapToGlobal(QPoint(120, 40)));
+    saved = Save(*menu, file("grid-menu")) && saved;
+    menu->close();
+    modals.Then([&](QWidget* dialog) {
+        auto* commission = qobject_cast<TCommissionF*>(dialog);
+        if (commission != nullptr) {
+            for (int row = 0; row < commission->Cards_List->rowCount(); ++row)
+                commission->Cards_List->item(row, 0)->setCheckState(Qt::Checked);
+            commission->First_Edit->setIPAddress(QStringLiteral("192.0.2.50"));
+            commission->HostNames_Edit->setText(QStringLiteral("press-{n:02}"));
+            commission->Fill_B->click();
+        }
+        saved = commission != nullptr && Save(*dialog, file("commission-window")) && saved;
+        dialog->close();
+    });
+    MainF.OpenCommission();
     return saved && modals.AllAnswered() ? 0 : 1;
 }

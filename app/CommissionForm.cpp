@@ -1,0 +1,484 @@
+#include "CommissionForm.h"
+
+#include "ApplyPlan.h"
+#include "DisplayText.h"
+#include "Ipv4.h"
+#include "MakePlan.h"
+#include "PlanReader.h"
+#include "PlanWriter.h"
+#include "ReadError.h"
+#include "SubnetRules.h"
+#include "TextConversion.h"
+#include "UnsendableSetting.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+namespace norvane {
+namespace {
+
+using commission::ReadError;
+using commission::ToUtf8;
+
+const ReplyField& Field(std::u16string Anybus::*member) {
+    return *std::find_if(REPLY_FIELDS.begin(), REPLY_FIELDS.end(),
+                         [member](const ReplyField& field) { return field.member == member; });
+}
+
+struct PlannedColumn {
+    CommissionColumn column;
+    std::u16string Anybus::*member;
+};
+
+// The settings a row plans, shown in the list; DNS is planned from the strip only.
+constexpr std::array<PlannedColumn, 5> PLANNED_COLUMNS = {{
+    {CommissionColumn::NewIp, &Anybus::ip},
+    {CommissionColumn::Mask, &Anybus::sn},
+    {CommissionColumn::Gateway, &Anybus::gw},
+    {CommissionColumn::Dhcp, &Anybus::dhcp},
+    {CommissionColumn::HostName, &Anybus::hn},
+}};
+
+constexpr std::array<std::u16string Anybus::*, 7> PLANNED_MEMBERS = {
+    &Anybus::ip, &Anybus::sn, &Anybus::gw, &Anybus::dhcp, &Anybus::hn, &Anybus::dns1, &Anybus::dns2,
+};
+
+std::u16string_view Heading(CommissionColumn column) {
+    return COMMISSION_COLUMNS[static_cast<std::size_t>(column)].heading;
+}
+
+// How a planned value is named in words: its column's heading, or the strip's label for DNS.
+std::string Named(std::u16string Anybus::*member) {
+    for (const PlannedColumn& planned : PLANNED_COLUMNS)
+        if (planned.member == member)
+            return ToUtf8(Heading(planned.column));
+    return member == &Anybus::dns1 ? "DNS 1" : "DNS 2";
+}
+
+std::u16string Widened(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+std::string ResultText(const commission::CardResult& result) {
+    std::string text(commission::ResultName(result.result));
+    if (result.result == commission::ApplyResult::NotSent)
+        text += ": " + result.reason;
+    for (const commission::FieldDifference& difference : result.differences)
+        text += "; " + std::string(difference.key) + " sent " + EscapeForDisplay(difference.sent) +
+                ", reported " + EscapeForDisplay(difference.reported);
+    return text;
+}
+
+// Where the card was heard, when its planned address lies outside that segment's subnet.
+std::optional<std::string> OutsideSegment(const commission::ScannedCard& card,
+                                          const LocalInterface& local,
+                                          const commission::PlanRow& row) {
+    const Anybus planned = commission::PlannedSettings(card.card, row);
+    const auto address = ParseDottedQuad(std::u16string_view(planned.ip));
+    const auto local_address = ParseDottedQuad(std::string_view(local.address));
+    const auto mask = ParseDottedQuad(std::string_view(local.netmask));
+    if (planned.dhcp == u"ON" || !address || !local_address || !mask ||
+        (*address & *mask) == (*local_address & *mask))
+        return std::nullopt;
+    return EscapeForDisplay(planned.ip) + " is outside the subnet of " + local.address + "/" +
+           local.netmask + ", where the card was heard: this computer needs an address there " +
+           "to reach it";
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot open the file");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+CommissionForm::CommissionForm(CommissionFormControls& controls, commission::ScanResult scan,
+                               commission::Lan lan)
+    : controls_(controls), scan_(std::move(scan)), lan_(std::move(lan)), rows_(scan_.cards.size()) {
+}
+
+void CommissionForm::Initialise() {
+    controls_.SetRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Anybus& card = scan_.cards[i].card;
+        controls_.SetCell(CommissionColumn::Mac, static_cast<int>(i), card.mac);
+        controls_.SetCell(CommissionColumn::CurrentIp, static_cast<int>(i), card.ip);
+    }
+    controls_.SetProgressVisible(false);
+    controls_.SetButtonEnabled(CommissionButton::StopWaiting, false);
+    Refresh();
+}
+
+void CommissionForm::RowTicked(int row, bool ticked) {
+    // While Apply runs the plan stands as sent: the control gets its tick back.
+    if (!applying_)
+        rows_.at(static_cast<std::size_t>(row)).ticked = ticked;
+    Refresh();
+}
+
+void CommissionForm::CellEdited(CommissionColumn column, int row, const std::u16string& text) {
+    for (const PlannedColumn& planned : PLANNED_COLUMNS)
+        if (planned.column == column && !applying_)
+            rows_.at(static_cast<std::size_t>(row)).planned[&Field(planned.member)] = text;
+    Refresh();
+}
+
+CommissionForm::Review CommissionForm::Reviewed() const {
+    Review review;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].ticked)
+            continue;
+        commission::PlanRow row{i + 1, scan_.cards[i].card.mac, {}};
+        for (std::u16string Anybus::*member : PLANNED_MEMBERS) {
+            const ReplyField& field = Field(member);
+            const auto value = rows_[i].planned.find(&field);
+            if (value == rows_[i].planned.end() || value->second.empty())
+                continue;
+            try {
+                row.settings.push_back(
+                    {&field, commission::ReadPlanValue(field, ToUtf8(value->second), i + 1),
+                     i + 1});
+            } catch (const ReadError& error) {
+                review.problems[static_cast<int>(i)].push_back(Named(member) + ": " + error.what());
+                review.unreadable = true;
+            }
+        }
+        review.plan.push_back(std::move(row));
+    }
+    const commission::PlanCheck check = commission::CheckPlan(review.plan, scan_);
+    const auto sort = [&review](const std::vector<commission::PlanProblem>& found,
+                                std::map<int, std::vector<std::string>>& by_row) {
+        for (const commission::PlanProblem& problem : found)
+            if (problem.line == 0)
+                review.general.push_back(problem.message);
+            else
+                by_row[static_cast<int>(problem.line) - 1].push_back(problem.message);
+    };
+    sort(check.problems, review.problems);
+    sort(check.warnings, review.warnings);
+    for (const commission::PlannedCard& planned : check.cards)
+        if (const auto outside = OutsideSegment(
+                *planned.card, scan_.locals[planned.card->local_index], *planned.row))
+            review.warnings[static_cast<int>(planned.row->line) - 1].push_back(*outside);
+    return review;
+}
+
+void CommissionForm::ShowRow(int row, const Review& review) {
+    const Row& shown = rows_[static_cast<std::size_t>(row)];
+    controls_.SetTicked(row, shown.ticked);
+    for (const PlannedColumn& planned : PLANNED_COLUMNS) {
+        const auto value = shown.planned.find(&Field(planned.member));
+        controls_.SetCell(planned.column, row,
+                          value == shown.planned.end() ? std::u16string() : value->second);
+    }
+    std::string result = ToUtf8(shown.result);
+    if (const auto problems = review.problems.find(row); problems != review.problems.end())
+        result = "conflict: " + Joined(problems->second, "; ");
+    else if (const auto warnings = review.warnings.find(row); warnings != review.warnings.end())
+        result =
+            (result.empty() ? "" : result + "; ") + "warning: " + Joined(warnings->second, "; ");
+    controls_.SetCell(CommissionColumn::Result, row, Widened(result));
+}
+
+void CommissionForm::Refresh() {
+    const Review review = Reviewed();
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        ShowRow(static_cast<int>(i), review);
+    controls_.SetPasswordEnabled(std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) {
+        return row.ticked &&
+               scan_.cards[static_cast<std::size_t>(&row - rows_.data())].card.pswd != u"OFF";
+    }));
+    const bool idle = !applying_;
+    controls_.SetButtonEnabled(CommissionButton::Apply, idle && !review.plan.empty() &&
+                                                            review.problems.empty() &&
+                                                            review.general.empty());
+    controls_.SetButtonEnabled(CommissionButton::Fill, idle);
+    controls_.SetButtonEnabled(CommissionButton::OpenPlan, idle);
+    controls_.SetButtonEnabled(CommissionButton::SavePlan, idle);
+    controls_.SetButtonEnabled(CommissionButton::StopWaiting, applying_);
+    if (!review.general.empty() || general_shown_)
+        controls_.SetStatus(Widened(Joined(review.general, "; ")));
+    general_shown_ = !review.general.empty();
+}
+
+void CommissionForm::ShowFirstProblem(const std::string& text) {
+    controls_.ShowProblem(Widened(text));
+}
+
+std::vector<int> CommissionForm::TickedRows() const {
+    std::vector<int> ticked;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].ticked)
+            ticked.push_back(static_cast<int>(i));
+    return ticked;
+}
+
+void CommissionForm::Fill_BClick() {
+    if (applying_)
+        return;
+    const std::vector<int> ticked = TickedRows();
+    if (ticked.empty())
+        return ShowFirstProblem("Tick the cards to fill first.");
+    FillRows(ticked);
+    Refresh();
+}
+
+void CommissionForm::FillRows(const std::vector<int>& ticked) {
+    // Each strip value checked as a plan's cell of its column is.
+    std::map<const ReplyField*, std::u16string> strip;
+    const std::pair<StripField, std::u16string Anybus::*> checked[] = {
+        {StripField::FirstAddress, &Anybus::ip}, {StripField::Mask, &Anybus::sn},
+        {StripField::Gateway, &Anybus::gw},      {StripField::Dns1, &Anybus::dns1},
+        {StripField::Dns2, &Anybus::dns2},
+    };
+    for (const auto& [strip_field, member] : checked) {
+        const std::u16string text = controls_.StripText(strip_field);
+        if (text.empty())
+            continue;
+        try {
+            strip[&Field(member)] = commission::ReadPlanValue(Field(member), ToUtf8(text), 0);
+        } catch (const ReadError& error) {
+            return ShowFirstProblem((strip_field == StripField::FirstAddress
+                                         ? std::string("First address")
+                                         : Named(member)) +
+                                    ": " + error.what());
+        }
+    }
+    std::optional<commission::HostNamePattern> pattern;
+    std::vector<std::u16string> names;
+    try {
+        if (const std::u16string text = controls_.StripText(StripField::HostNames); !text.empty()) {
+            pattern.emplace(ToUtf8(text));
+            names = pattern->Names(ticked.size());
+        }
+    } catch (const commission::PatternError& error) {
+        return ShowFirstProblem(std::string("Host names: ") + error.what());
+    }
+
+    std::vector<commission::PlanRow> made(ticked.size());
+    if (!controls_.StripDhcpOn()) {
+        if (!strip.count(&Field(&Anybus::ip)))
+            return ShowFirstProblem("First address: type the address the first ticked card gets.");
+        const std::string step_text = ToUtf8(controls_.StripText(StripField::Step));
+        std::uint32_t step = 1;
+        if (!step_text.empty()) {
+            const auto [end, error] =
+                std::from_chars(step_text.data(), step_text.data() + step_text.size(), step);
+            if (error != std::errc() || end != step_text.data() + step_text.size() || step == 0)
+                return ShowFirstProblem("Step: '" + step_text + "' is not a whole number from 1");
+        }
+        commission::PlanRequest request;
+        request.first = *ParseDottedQuad(std::u16string_view(strip[&Field(&Anybus::ip)]));
+        request.step = step;
+        if (strip.count(&Field(&Anybus::sn)))
+            request.mask = strip[&Field(&Anybus::sn)];
+        if (strip.count(&Field(&Anybus::gw)))
+            request.gateway = strip[&Field(&Anybus::gw)];
+        request.host_names = pattern;
+        std::vector<const commission::ScannedCard*> cards;
+        for (int row : ticked)
+            cards.push_back(&scan_.cards[static_cast<std::size_t>(row)]);
+        commission::MadePlan plan = commission::MakePlan(scan_, cards, request);
+        if (plan.shortfall)
+            return ShowFirstProblem(*plan.shortfall);
+        made = std::move(plan.rows);
+        std::vector<std::string> skipped;
+        for (const auto& [address, why] : plan.skipped)
+            skipped.push_back(FormatDottedQuad(address) + " " + why);
+        controls_.SetStatus(skipped.empty() ? u"" : Widened("Skipped: " + Joined(skipped, "; ")));
+    }
+    for (std::size_t k = 0; k < ticked.size(); ++k) {
+        Row& row = rows_[static_cast<std::size_t>(ticked[k])];
+        row.planned.clear();
+        row.result.clear();
+        for (const commission::PlanCell& cell : made[k].settings)
+            row.planned[cell.field] = cell.value;
+        if (controls_.StripDhcpOn()) {
+            row.planned[&Field(&Anybus::dhcp)] = u"ON";
+            if (!names.empty())
+                row.planned[&Field(&Anybus::hn)] = names[k];
+        }
+        for (std::u16string Anybus::*member : {&Anybus::dns1, &Anybus::dns2})
+            if (strip.count(&Field(member)))
+                row.planned[&Field(member)] = strip[&Field(member)];
+    }
+}
+
+void CommissionForm::Apply_BClick() {
+    if (applying_)
+        return;
+    const Review review = Reviewed();
+    if (review.plan.empty() || !review.problems.empty() || !review.general.empty())
+        return;
+    const std::u16string password = controls_.Password();
+    std::optional<std::u16string> new_password;
+    if (controls_.ChangePasswordChecked())
+        new_password = controls_.NewPassword();
+    if (const auto refusal = WhyNotSendableSettings({u"", password, new_password}))
+        return controls_.ShowProblem(*refusal);
+    const commission::PlanCheck check = commission::CheckPlan(review.plan, scan_);
+    const commission::PreparedCommands prepared = commission::PrepareCommands(
+        check,
+        [&password](const commission::ScannedCard& card) {
+            if (password.empty())
+                throw std::runtime_error(EscapeForDisplay(card.card.mac) +
+                                         " has a password: type it in \"Password\"");
+            return password;
+        },
+        new_password);
+    if (!prepared.problems.empty())
+        return ShowFirstProblem(Joined(prepared.problems, "\n") + "\nNothing was sent.");
+    RunApply(check, prepared.commands);
+}
+
+void CommissionForm::RunApply(const commission::PlanCheck& check,
+                              const std::vector<commission::Command>& commands) {
+    applying_ = true;
+    close_asked_ = false;
+    stop_ = std::stop_source();
+    for (Row& row : rows_)
+        row.result.clear();
+    Refresh();
+    controls_.SetProgressPosition(0);
+    controls_.SetProgressVisible(true);
+    // The wait's pauses let the window's events run, so that it stays responsive and "Stop
+    // Waiting" is heard, all on this one thread.
+    commission::Lan lan = lan_;
+    lan.pause = [this](int ms, std::stop_token stop) {
+        constexpr int SLICE_MS = 50;
+        for (int left = ms; left > 0 && !stop.stop_requested(); left -= SLICE_MS) {
+            controls_.ProcessMessages();
+            lan_.pause(std::min(left, SLICE_MS), stop);
+        }
+    };
+    std::vector<commission::CardResult> results;
+    try {
+        results = commission::ApplyCommands(
+            check, commands, scan_, lan, WAIT_MS,
+            [this](const commission::WaitEvent& event) { ReportWait(event); }, stop_.get_token());
+    } catch (...) {
+        applying_ = false;
+        controls_.SetProgressVisible(false);
+        Refresh();
+        throw;
+    }
+    for (const commission::CardResult& result : results)
+        rows_[result.planned->row->line - 1].result = Widened(ResultText(result));
+    applying_ = false;
+    controls_.SetProgressVisible(false);
+    controls_.SetStatus(u"");
+    Refresh();
+    if (close_asked_)
+        controls_.CloseWindow();
+}
+
+void CommissionForm::ReportWait(const commission::WaitEvent& event) {
+    std::vector<std::string> macs;
+    for (const std::u16string* mac : event.macs)
+        macs.push_back(EscapeForDisplay(*mac));
+    switch (event.kind) {
+    case commission::WaitEvent::Kind::Sent:
+        controls_.SetStatus(Widened("Sent " + std::to_string(macs.size()) +
+                                    " commands; waiting for the cards to answer"));
+        break;
+    case commission::WaitEvent::Kind::Awaiting:
+        controls_.SetStatus(Widened("Waiting for " + Joined(macs, ", ")));
+        controls_.SetProgressPosition(static_cast<int>(
+            std::clamp<long long>(100 - event.time.count() * 100 / WAIT_MS, 0, 100)));
+        break;
+    case commission::WaitEvent::Kind::Scanned:
+    case commission::WaitEvent::Kind::Answered:
+        break;
+    }
+    controls_.ProcessMessages();
+}
+
+void CommissionForm::StopWaiting_BClick() {
+    stop_.request_stop();
+}
+
+void CommissionForm::OpenPlan_BClick() {
+    if (applying_)
+        return;
+    const auto path = controls_.AskOpenPlanPath();
+    if (!path)
+        return;
+    std::vector<commission::PlanRow> plan;
+    try {
+        plan = commission::ReadPlan(ReadWholeFile(std::filesystem::path(*path)));
+    } catch (const ReadError& error) {
+        return ShowFirstProblem("The plan cannot be read: line " + std::to_string(error.line) +
+                                ", " + error.where + ": " + error.what() +
+                                ". Nothing was changed.");
+    } catch (const std::exception& error) {
+        return ShowFirstProblem(std::string("The plan cannot be read: ") + error.what() +
+                                ". Nothing was changed.");
+    }
+    for (Row& row : rows_)
+        row = Row{};
+    std::vector<std::string> missing;
+    for (const commission::PlanRow& planned : plan) {
+        const auto card = std::find_if(scan_.cards.begin(), scan_.cards.end(),
+                                       [&](const commission::ScannedCard& scanned) {
+                                           return scanned.card.mac == planned.mac;
+                                       });
+        if (card == scan_.cards.end()) {
+            missing.push_back(EscapeForDisplay(planned.mac));
+            continue;
+        }
+        Row& row = rows_[static_cast<std::size_t>(std::distance(scan_.cards.begin(), card))];
+        row.ticked = true;
+        for (const commission::PlanCell& cell : planned.settings)
+            row.planned[cell.field] = cell.value;
+    }
+    controls_.SetStatus(
+        missing.empty() ? u"" : Widened("Not heard by the scan: " + Joined(missing, ", ")));
+    Refresh();
+}
+
+void CommissionForm::SavePlan_BClick() {
+    if (applying_)
+        return;
+    const Review review = Reviewed();
+    if (review.unreadable)
+        return ShowFirstProblem("Mend the values shown on their rows first: the plan would not "
+                                "read back.");
+    if (review.plan.empty())
+        return ShowFirstProblem("Tick the cards to plan first.");
+    const auto path = controls_.AskSavePlanPath();
+    if (!path)
+        return;
+    std::ofstream file(std::filesystem::path(*path), std::ios::binary | std::ios::trunc);
+    file << commission::WritePlan(review.plan, commission::PlanFormat::Csv);
+    file.close();
+    if (!file)
+        ShowFirstProblem("The plan could not be written.");
+}
+
+bool CommissionForm::CloseQuery() {
+    if (!applying_)
+        return true;
+    close_asked_ = true;
+    stop_.request_stop();
+    return false;
+}
+
+} // namespace norvane

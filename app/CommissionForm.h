@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Commands.h"
+#include "CommissionFormControls.h"
+#include "FirstAnswers.h"
+#include "Lan.h"
+#include "Plan.h"
+#include "ReplyFields.h"
+#include "ScanResult.h"
+
+#include <map>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+// The "Commission Cards" window's rules over its controls: the cards of one scan, the settings
+// planned for the ticked ones, their conflicts, and applying them with the wait for their answers,
+// all through the commissioning core, so that a plan here is what norvane-cli sends for it.
+class CommissionForm {
+public:
+    // How long Apply waits for the cards to answer after their commands.
+    static constexpr int WAIT_MS = 30000;
+
+    // `scan` is the latest scan, whose cards the window lists; `lan` is what Apply scans on.
+    CommissionForm(CommissionFormControls& controls, commission::ScanResult scan,
+                   commission::Lan lan);
+
+    // A row per card, none ticked, nothing planned.
+    void Initialise();
+    // Ticks and cells stand still while Apply runs.
+    void RowTicked(int row, bool ticked);
+    // A planned cell typed over: empty keeps the card's value.
+    void CellEdited(CommissionColumn column, int row, const std::u16string& text);
+    // The strip's settings into the ticked rows, top to bottom.
+    void Fill_BClick();
+    void Apply_BClick();
+    void StopWaiting_BClick();
+    void OpenPlan_BClick();
+    void SavePlan_BClick();
+    // Close: true when the window may close now. Asked while Apply waits, the wait stops and the
+    // window closes when Apply has returned.
+    bool CloseQuery();
+
+    bool applying() const { return applying_; }
+
+private:
+    struct Row {
+        bool ticked = false;
+        std::map<const ReplyField*, std::u16string> planned; // by field; empty: kept
+        std::u16string result;
+    };
+
+    // The ticked rows as a plan (line = row + 1), each row's conflicts and warnings in words.
+    struct Review {
+        std::vector<commission::PlanRow> plan;
+        std::map<int, std::vector<std::string>> problems;
+        std::map<int, std::vector<std::string>> warnings;
+        std::vector<std::string> general; // the plan's, not one row's
+        bool unreadable = false;          // a value that is not one the card can take
+    };
+
+    Review Reviewed() const;
+    void ShowRow(int row, const Review& review);
+    // Shows every row's cells and conflicts, and which buttons serve.
+    void Refresh();
+    void ShowFirstProblem(const std::string& text);
+    std::vector<int> TickedRows() const;
+    void FillRows(const std::vector<int>& rows);
+    void RunApply(const commission::PlanCheck& check,
+                  const std::vector<commission::Command>& commands);
+    void ReportWait(const commission::WaitEvent& event);
+
+    CommissionFormControls& controls_;
+    const commission::ScanResult scan_;
+    const commission::Lan lan_;
+    std::vector<Row> rows_;
+    bool applying_ = false;
+    bool close_asked_ = false;
+    bool general_shown_ = false; // the status line shows the plan's own problems
+    std::stop_source stop_;
+};
+
+} // namespace norvane

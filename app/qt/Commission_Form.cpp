@@ -1,0 +1,313 @@
+#include "Commission_Form.h"
+
+#include "Application.h"
+#include "Designed.h"
+#include "IPAddressControl.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+using namespace norvane;
+using norvane::qt::Text;
+
+namespace {
+
+const QString CAPTION = QStringLiteral("Commission Cards");
+const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
+
+// Blank reads as the empty text.
+std::u16string AddressText(TIPAddressControl* entry) {
+    return entry->IPAddress().toStdU16String();
+}
+
+} // namespace
+
+TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commission::Lan lan)
+    : QDialog(AOwner), form_(*this, std::move(scan), std::move(lan)) {
+    setObjectName(QStringLiteral("CommissionF"));
+    setWindowTitle(CAPTION);
+    setModal(true);
+
+    // Created in the order the Tab key visits them.
+    auto* strip = new QGridLayout;
+    const auto add = [&](const QString& caption, QWidget* field, int row, int column) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        strip->addWidget(label, row, column);
+        strip->addWidget(field, row, column + 1);
+    };
+    First_Edit = new TIPAddressControl(this);
+    add(QStringLiteral("F&irst address"), First_Edit, 0, 0);
+    Step_Edit = new QLineEdit(QStringLiteral("1"), this);
+    add(QStringLiteral("Ste&p"), Step_Edit, 0, 2);
+    Mask_Edit = new TIPAddressControl(this);
+    add(QStringLiteral("&Mask"), Mask_Edit, 0, 4);
+    Gateway_Edit = new TIPAddressControl(this);
+    add(QStringLiteral("&Gateway"), Gateway_Edit, 1, 0);
+    Dns1_Edit = new TIPAddressControl(this);
+    add(QStringLiteral("DNS &1"), Dns1_Edit, 1, 2);
+    Dns2_Edit = new TIPAddressControl(this);
+    add(QStringLiteral("DNS &2"), Dns2_Edit, 1, 4);
+    HostNames_Edit = new QLineEdit(this);
+    HostNames_Edit->setPlaceholderText(QStringLiteral("press-{n:02}"));
+    add(QStringLiteral("Host &names"), HostNames_Edit, 2, 0);
+    Dhcp_CB = new QCheckBox(QStringLiteral("&DHCP"), this);
+    strip->addWidget(Dhcp_CB, 2, 2, 1, 2);
+    Fill_B = new QPushButton(QStringLiteral("&Fill"), this);
+    strip->addWidget(Fill_B, 2, 5);
+    for (int column : {1, 3, 5})
+        strip->setColumnStretch(column, 1);
+
+    Cards_List = new QTableWidget(0, static_cast<int>(COMMISSION_COLUMNS.size()), this);
+    Cards_List->setObjectName(QStringLiteral("Cards_List"));
+    QStringList headings;
+    for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
+        headings << Text(design.heading);
+    Cards_List->setHorizontalHeaderLabels(headings);
+    Cards_List->verticalHeader()->hide();
+    Cards_List->horizontalHeader()->setStretchLastSection(true);
+    Cards_List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Cards_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    Cards_List->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    Cards_List->installEventFilter(this);
+    auto* list_label = new QLabel(QStringLiteral("&Cards"), this);
+    list_label->setBuddy(Cards_List);
+
+    auto* passwords = new QHBoxLayout;
+    Password_Edit = new QLineEdit(this);
+    Password_Edit->setEchoMode(QLineEdit::Password);
+    auto* password_label = new QLabel(QStringLiteral("Pass&word"), this);
+    password_label->setBuddy(Password_Edit);
+    ChangePassword_CB = new QCheckBox(QStringLiteral("C&hange password"), this);
+    NewPassword_Edit = new QLineEdit(this);
+    NewPassword_Edit->setEchoMode(QLineEdit::Password);
+    NewPassword_Edit->setEnabled(false);
+    auto* new_label = new QLabel(QStringLiteral("New pa&ssword"), this);
+    new_label->setBuddy(NewPassword_Edit);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             password_label, Password_Edit, ChangePassword_CB, new_label, NewPassword_Edit})
+        passwords->addWidget(widget);
+
+    Status_Label = new QLabel(this);
+    Status_Label->setWordWrap(true);
+    Wait_Progress = new QProgressBar(this);
+    Wait_Progress->setRange(0, 100);
+
+    auto* buttons = new QHBoxLayout;
+    Apply_B = new QPushButton(QStringLiteral("&Apply"), this);
+    Stop_B = new QPushButton(QStringLiteral("S&top Waiting"), this);
+    Open_B = new QPushButton(QStringLiteral("&Open Plan…"), this);
+    Save_B = new QPushButton(QStringLiteral("Sa&ve Plan…"), this);
+    Close_B = new QPushButton(QStringLiteral("Clos&e"), this);
+    for (QPushButton* button : {Apply_B, Stop_B, Open_B, Save_B, Close_B}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    Fill_B->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(strip);
+    layout->addWidget(list_label);
+    layout->addWidget(Cards_List, 1);
+    layout->addLayout(passwords);
+    layout->addWidget(Status_Label);
+    layout->addWidget(Wait_Progress);
+    layout->addLayout(buttons);
+
+    const auto handle = [this](QPushButton* button, void (CommissionForm::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { RunHandler([this, handler] { (form_.*handler)(); }); });
+    };
+    handle(Fill_B, &CommissionForm::Fill_BClick);
+    handle(Apply_B, &CommissionForm::Apply_BClick);
+    handle(Stop_B, &CommissionForm::StopWaiting_BClick);
+    handle(Open_B, &CommissionForm::OpenPlan_BClick);
+    handle(Save_B, &CommissionForm::SavePlan_BClick);
+    connect(Close_B, &QPushButton::clicked, this, &TCommissionF::reject);
+    connect(ChangePassword_CB, &QCheckBox::toggled, NewPassword_Edit, &QLineEdit::setEnabled);
+    connect(Cards_List, &QTableWidget::itemChanged, this, &TCommissionF::ItemChanged);
+
+    // Wide enough for the longest address, MAC and host name a row can show.
+    const int address_width = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000  "));
+    for (CommissionColumn column : {CommissionColumn::CurrentIp, CommissionColumn::NewIp,
+                                    CommissionColumn::Mask, CommissionColumn::Gateway})
+        Cards_List->setColumnWidth(static_cast<int>(column), address_width);
+    Cards_List->setColumnWidth(
+        static_cast<int>(CommissionColumn::Mac),
+        fontMetrics().horizontalAdvance(QStringLiteral("00-00-00-00-00-00  ")));
+    Cards_List->setColumnWidth(static_cast<int>(CommissionColumn::HostName), address_width);
+    Cards_List->resizeColumnToContents(static_cast<int>(CommissionColumn::Tick));
+    resize(1000, 520);
+
+    form_.Initialise();
+}
+
+void TCommissionF::reject() {
+    if (form_.CloseQuery())
+        QDialog::reject();
+}
+
+bool TCommissionF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Cards_List && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && Cards_List->currentRow() >= 0) {
+        QTableWidgetItem* tick =
+            Item(static_cast<int>(CommissionColumn::Tick), Cards_List->currentRow());
+        tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QTableWidgetItem* TCommissionF::Item(int column, int row) {
+    QTableWidgetItem* item = Cards_List->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        const auto shown = static_cast<CommissionColumn>(column);
+        const bool editable = shown != CommissionColumn::Tick && shown != CommissionColumn::Mac &&
+                              shown != CommissionColumn::CurrentIp &&
+                              shown != CommissionColumn::Result;
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (editable)
+            flags |= Qt::ItemIsEditable;
+        if (shown == CommissionColumn::Tick) {
+            flags |= Qt::ItemIsUserCheckable;
+            item->setCheckState(Qt::Unchecked);
+        }
+        item->setFlags(flags);
+        const bool writing = std::exchange(writing_, true);
+        Cards_List->setItem(row, column, item);
+        writing_ = writing;
+    }
+    return item;
+}
+
+void TCommissionF::ItemChanged(QTableWidgetItem* item) {
+    if (writing_)
+        return;
+    const auto column = static_cast<CommissionColumn>(item->column());
+    const int row = item->row();
+    RunHandler([&] {
+        if (column == CommissionColumn::Tick)
+            form_.RowTicked(row, item->checkState() == Qt::Checked);
+        else
+            form_.CellEdited(column, row, item->text().toStdU16String());
+    });
+}
+
+void TCommissionF::SetRowCount(int rows) {
+    Cards_List->setRowCount(rows);
+}
+
+void TCommissionF::SetCell(CommissionColumn column, int row, const std::u16string& text) {
+    QTableWidgetItem* item = Item(static_cast<int>(column), row);
+    const bool writing = std::exchange(writing_, true);
+    item->setText(QString::fromStdU16String(text));
+    writing_ = writing;
+}
+
+void TCommissionF::SetTicked(int row, bool ticked) {
+    QTableWidgetItem* item = Item(static_cast<int>(CommissionColumn::Tick), row);
+    const bool writing = std::exchange(writing_, true);
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    writing_ = writing;
+}
+
+std::u16string TCommissionF::StripText(StripField field) {
+    switch (field) {
+    case StripField::FirstAddress:
+        return AddressText(First_Edit);
+    case StripField::Step:
+        return Step_Edit->text().toStdU16String();
+    case StripField::Mask:
+        return AddressText(Mask_Edit);
+    case StripField::Gateway:
+        return AddressText(Gateway_Edit);
+    case StripField::Dns1:
+        return AddressText(Dns1_Edit);
+    case StripField::Dns2:
+        return AddressText(Dns2_Edit);
+    case StripField::HostNames:
+        return HostNames_Edit->text().toStdU16String();
+    }
+    return {};
+}
+
+bool TCommissionF::StripDhcpOn() const {
+    return Dhcp_CB->isChecked();
+}
+
+std::u16string TCommissionF::Password() const {
+    return Password_Edit->text().toStdU16String();
+}
+
+bool TCommissionF::ChangePasswordChecked() const {
+    return ChangePassword_CB->isChecked();
+}
+
+std::u16string TCommissionF::NewPassword() const {
+    return NewPassword_Edit->text().toStdU16String();
+}
+
+void TCommissionF::SetPasswordEnabled(bool enabled) {
+    Password_Edit->setEnabled(enabled);
+    ChangePassword_CB->setEnabled(enabled);
+    NewPassword_Edit->setEnabled(enabled && ChangePassword_CB->isChecked());
+}
+
+void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {
+    QPushButton* const buttons[] = {Fill_B, Apply_B, Stop_B, Open_B, Save_B};
+    buttons[static_cast<int>(button)]->setEnabled(enabled);
+}
+
+void TCommissionF::SetStatus(const std::u16string& text) {
+    Status_Label->setText(QString::fromStdU16String(text));
+}
+
+void TCommissionF::SetProgressVisible(bool visible) {
+    Wait_Progress->setVisible(visible);
+}
+
+void TCommissionF::SetProgressPosition(int percent) {
+    Wait_Progress->setValue(percent);
+}
+
+void TCommissionF::ShowProblem(const std::u16string& text) {
+    QMessageBox box(QMessageBox::Warning, CAPTION, QString::fromStdU16String(text), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open Plan"), {}, PLAN_FILTER);
+    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+}
+
+std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save Plan"), {}, PLAN_FILTER);
+    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+}
+
+void TCommissionF::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TCommissionF::CloseWindow() {
+    reject();
+}

@@ -1,0 +1,478 @@
+#include "CommissionForm.h"
+
+#include "ApplyPlan.h"
+#include "FakeSegment.h"
+#include "PlanReader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace norvane {
+namespace {
+
+using commission::ToUtf8;
+using commission::testing::Card;
+using commission::testing::FakeSegment;
+
+std::u16string Wide(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+// The window's controls as plain values.
+class FakeControls : public CommissionFormControls {
+public:
+    void SetRowCount(int count) override { rows.assign(static_cast<std::size_t>(count), {}); }
+    void SetCell(CommissionColumn column, int row, const std::u16string& text) override {
+        rows.at(static_cast<std::size_t>(row))[column] = ToUtf8(text);
+    }
+    void SetTicked(int row, bool on) override { ticked[row] = on; }
+    std::u16string StripText(StripField field) override {
+        const auto text = strip.find(field);
+        return text == strip.end() ? u"" : Wide(text->second);
+    }
+    bool StripDhcpOn() const override { return dhcp_on; }
+    std::u16string Password() const override { return password; }
+    bool ChangePasswordChecked() const override { return change_password; }
+    std::u16string NewPassword() const override { return new_password; }
+    void SetPasswordEnabled(bool enabled) override { password_enabled = enabled; }
+    void SetButtonEnabled(CommissionButton button, bool enabled) override {
+        buttons[button] = enabled;
+    }
+    void SetStatus(const std::u16string& text) override { status = ToUtf8(text); }
+    void SetProgressVisible(bool visible) override { progress_visible = visible; }
+    void SetProgressPosition(int percent) override { progress.push_back(percent); }
+    void ShowProblem(const std::u16string& text) override { boxes.push_back(ToUtf8(text)); }
+    std::optional<std::u16string> AskOpenPlanPath() override { return path; }
+    std::optional<std::u16string> AskSavePlanPath() override { return path; }
+    void ProcessMessages() override {
+        if (on_messages)
+            on_messages();
+    }
+    void CloseWindow() override { closed = true; }
+
+    std::string Cell(CommissionColumn column, int row) const {
+        const auto& cells = rows.at(static_cast<std::size_t>(row));
+        const auto cell = cells.find(column);
+        return cell == cells.end() ? "" : cell->second;
+    }
+
+    std::vector<std::map<CommissionColumn, std::string>> rows;
+    std::map<int, bool> ticked;
+    std::map<StripField, std::string> strip;
+    bool dhcp_on = false;
+    std::u16string password;
+    bool change_password = false;
+    std::u16string new_password;
+    bool password_enabled = false;
+    std::map<CommissionButton, bool> buttons;
+    std::string status;
+    bool progress_visible = false;
+    std::vector<int> progress;
+    std::vector<std::string> boxes;
+    std::optional<std::u16string> path;
+    std::function<void()> on_messages;
+    bool closed = false;
+};
+
+// Cards 00-01 ... on 192.0.2.0/24, heard from 192.0.2.1, each "MAC-SUFFIX=IP" or with a password.
+struct Lab {
+    explicit Lab(const std::vector<FakeSegment::FakeCard>& cards) {
+        segment.cards = cards;
+        form.emplace(controls, commission::ScanLan(segment.MakeLan()), segment.MakeLan());
+        form->Initialise();
+    }
+
+    void Tick(const std::vector<int>& rows) {
+        for (int row : rows)
+            form->RowTicked(row, true);
+    }
+
+    // "IP HOSTNAME" of each row, blank cells as "-".
+    std::string Planned() const {
+        std::string text;
+        for (std::size_t row = 0; row < controls.rows.size(); ++row) {
+            const auto cell = [&](CommissionColumn column) {
+                const std::string value = controls.Cell(column, static_cast<int>(row));
+                return value.empty() ? std::string("-") : value;
+            };
+            text += cell(CommissionColumn::NewIp) + " " + cell(CommissionColumn::HostName) + "\n";
+        }
+        return text;
+    }
+
+    FakeSegment segment;
+    FakeControls controls;
+    std::optional<CommissionForm> form;
+};
+
+std::vector<FakeSegment::FakeCard> FactoryCards(int count) {
+    std::vector<FakeSegment::FakeCard> cards;
+    for (int i = 0; i < count; ++i) {
+        const std::string mac = "00:30:11:00:00:0" + std::to_string(i);
+        cards.push_back(Card(Wide(mac).c_str(), u"192.0.2.50", u""));
+    }
+    return cards;
+}
+
+TEST(CommissionFormTest, FillHandsOutTheRangeAndNamesToTheTickedRowsTopToBottom) {
+    struct Case {
+        const char* proves;
+        std::vector<int> ticked;
+        std::map<StripField, std::string> strip;
+        bool dhcp_on;
+        std::string planned; // per row; "-" a blank cell
+        std::string box;     // the start of the box, or none
+    };
+    const Case cases[] = {
+        {"the range in steps, unticked rows left out",
+         {0, 2, 3},
+         {{StripField::FirstAddress, "192.0.2.10"},
+          {StripField::Step, "2"},
+          {StripField::HostNames, "press-{n}"}},
+         false,
+         "192.0.2.10 press-1\n- -\n192.0.2.12 press-2\n192.0.2.14 press-3\n",
+         ""},
+        {"an address another card holds is skipped",
+         {0, 1},
+         {{StripField::FirstAddress, "192.0.2.49"}, {StripField::HostNames, "io{n:02}"}},
+         false,
+         "192.0.2.49 io01\n192.0.2.51 io02\n- -\n- -\n",
+         ""},
+        {"this computer's address is skipped",
+         {0, 1},
+         {{StripField::FirstAddress, "192.0.2.1"}},
+         false,
+         "192.0.2.2 -\n192.0.2.3 -\n- -\n- -\n",
+         ""},
+        {"with DHCP on only names are handed out",
+         {1, 2},
+         {{StripField::FirstAddress, "192.0.2.10"}, {StripField::HostNames, "p{n}"}},
+         true,
+         "- -\n- p1\n- p2\n- -\n",
+         ""},
+        {"a range that runs out fills nothing",
+         {0, 1, 2},
+         {{StripField::FirstAddress, "192.0.2.253"}, {StripField::Mask, "255.255.255.0"}},
+         false,
+         "- -\n- -\n- -\n- -\n",
+         "the range"},
+        {"an address typed wrong",
+         {0},
+         {{StripField::FirstAddress, "192.0.2"}},
+         false,
+         "- -\n- -\n- -\n- -\n",
+         "First address: '192.0.2' is not"},
+        {"no first address", {0}, {}, false, "- -\n- -\n- -\n- -\n", "First address: type"},
+        {"a step that is no number",
+         {0},
+         {{StripField::FirstAddress, "192.0.2.10"}, {StripField::Step, "0"}},
+         false,
+         "- -\n- -\n- -\n- -\n",
+         "Step: '0'"},
+        {"a pattern that makes a name too long",
+         {0},
+         {{StripField::FirstAddress, "192.0.2.10"}, {StripField::HostNames, std::string(70, 'x')}},
+         false,
+         "- -\n- -\n- -\n- -\n",
+         "Host names: "},
+        {"a pattern with a brace it does not know",
+         {0},
+         {{StripField::FirstAddress, "192.0.2.10"}, {StripField::HostNames, "a{x}"}},
+         false,
+         "- -\n- -\n- -\n- -\n",
+         "Host names: "},
+        {"nothing ticked",
+         {},
+         {{StripField::FirstAddress, "192.0.2.10"}},
+         false,
+         "- -\n- -\n- -\n- -\n",
+         "Tick the cards"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        cards.push_back(Card(u"00:30:11:00:00:09", u"192.0.2.50", u""));
+        cards.back().card.ip = u"192.0.2.50";
+        cards[0].card.ip = u"192.0.2.60";
+        cards[1].card.ip = u"192.0.2.61";
+        cards[2].card.ip = u"192.0.2.62";
+        Lab lab(cards);
+        lab.Tick(c.ticked);
+        lab.controls.strip = c.strip;
+        lab.controls.dhcp_on = c.dhcp_on;
+        lab.form->Fill_BClick();
+        EXPECT_EQ(lab.Planned(), c.planned);
+        const std::string boxes = lab.controls.boxes.empty() ? "" : lab.controls.boxes.front();
+        EXPECT_EQ(lab.controls.boxes.size(), c.box.empty() ? 0u : 1u) << boxes;
+        EXPECT_NE(boxes.find(c.box), std::string::npos) << boxes;
+    }
+}
+
+TEST(CommissionFormTest, ConflictsAreShownOnTheirRowsAndKeepApplyUnavailable) {
+    struct Edit {
+        int row;
+        CommissionColumn column;
+        std::string text;
+    };
+    struct Case {
+        const char* proves;
+        std::vector<int> ticked;
+        std::vector<Edit> edits;
+        std::map<int, std::string> results; // the start of each row's result
+        bool apply;
+    };
+    const Case cases[] = {
+        {"nothing ticked", {}, {}, {}, false},
+        {"a planned address free for the card",
+         {0},
+         {{0, CommissionColumn::NewIp, "192.0.2.10"}},
+         {{0, ""}},
+         true},
+        {"two ticked cards on one address",
+         {0, 1},
+         {{0, CommissionColumn::NewIp, "192.0.2.10"}, {1, CommissionColumn::NewIp, "192.0.2.10"}},
+         {{0, "conflict: once the plan is applied, 192.0.2.10 is held by 00:30:11:00:00:00 and "
+              "00:30:11:00:00:01"}},
+         false},
+        {"the address another card holds",
+         {0},
+         {{0, CommissionColumn::NewIp, "192.0.2.62"}},
+         {{0, "conflict: "}},
+         false},
+        {"this computer's address",
+         {0},
+         {{0, CommissionColumn::NewIp, "192.0.2.1"}},
+         {{0, "conflict: "}},
+         false},
+        {"the broadcast address",
+         {0},
+         {{0, CommissionColumn::NewIp, "192.0.2.255"}},
+         {{0, "conflict: "}},
+         false},
+        {"an address typed wrong",
+         {0},
+         {{0, CommissionColumn::NewIp, "192.0.2"}},
+         {{0, "conflict: New IP: '192.0.2' is not"}},
+         false},
+        {"a mask that is no mask",
+         {0},
+         {{0, CommissionColumn::Mask, "255.0.255.0"}},
+         {{0, "conflict: Mask: "}},
+         false},
+        {"a host name the card cannot take",
+         {0},
+         {{0, CommissionColumn::HostName, "a;b"}},
+         {{0, "conflict: Host Name: "}},
+         false},
+        {"an unticked row's value is not judged",
+         {1},
+         {{0, CommissionColumn::NewIp, "192.0.2"}, {1, CommissionColumn::NewIp, "192.0.2.11"}},
+         {{0, ""}, {1, ""}},
+         true},
+        {"outside the segment is a warning",
+         {0},
+         {{0, CommissionColumn::NewIp, "10.0.0.5"}},
+         {{0, "warning: 10.0.0.5 is outside the subnet of 192.0.2.1/255.255.255.0"}},
+         true},
+        {"DHCP on takes part in no address check",
+         {0, 1},
+         {{0, CommissionColumn::NewIp, "192.0.2.10"},
+          {1, CommissionColumn::NewIp, "192.0.2.10"},
+          {1, CommissionColumn::Dhcp, "on"}},
+         {{0, ""}, {1, ""}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        cards[0].card.ip = u"192.0.2.60";
+        cards[1].card.ip = u"192.0.2.61";
+        cards[2].card.ip = u"192.0.2.62";
+        Lab lab(cards);
+        lab.Tick(c.ticked);
+        for (const Edit& edit : c.edits)
+            lab.form->CellEdited(edit.column, edit.row, Wide(edit.text));
+        for (const auto& [row, start] : c.results) {
+            const std::string result = lab.controls.Cell(CommissionColumn::Result, row);
+            if (start.empty())
+                EXPECT_EQ(result, "") << "row " << row;
+            else
+                EXPECT_EQ(result.substr(0, start.size()), start) << "row " << row << ": " << result;
+        }
+        EXPECT_EQ(lab.controls.buttons[CommissionButton::Apply], c.apply);
+        lab.form->Apply_BClick();
+        EXPECT_EQ(lab.segment.commands.empty(), !c.apply);
+    }
+}
+
+// What the core makes of the same plan in CSV, as norvane-cli apply reads it, with the same
+// passwords.
+std::vector<std::u16string> CoreCommands(const std::string& plan,
+                                         const commission::ScanResult& scan,
+                                         const std::u16string& password,
+                                         const std::optional<std::u16string>& new_password) {
+    const auto rows = commission::ReadPlan(plan);
+    const auto check = commission::CheckPlan(rows, scan);
+    const auto prepared = commission::PrepareCommands(
+        check, [&](const commission::ScannedCard&) { return password; }, new_password);
+    std::vector<std::u16string> texts;
+    for (const commission::Command& command : prepared.commands)
+        texts.push_back(command.text);
+    return texts;
+}
+
+TEST(CommissionFormTest, ApplySendsWhatTheCommandLineSendsAndEndsEachRowWithItsResult) {
+    struct Case {
+        const char* proves;
+        std::u16string card_password;
+        int restart_scans;
+        std::u16string typed_password;
+        std::optional<std::u16string> new_password; // "Change password" checked with it
+        int stop_at_messages;                       // 0: never
+        std::string results;                        // per ticked row
+        bool sent;
+    };
+    const Case cases[] = {
+        {"cards without a password", u"", 0, u"", {}, 0, "applied\napplied\n", true},
+        {"a card that restarts before it answers", u"", 3, u"", {}, 0, "applied\napplied\n", true},
+        {"the right password", u"secret", 0, u"secret", {}, 0, "applied\napplied\n", true},
+        {"a wrong password", u"secret", 0, u"wrong", {}, 0, "still different", true},
+        {"no password typed sends nothing", u"secret", 0, u"", {}, 0, "\n\n", false},
+        {"a password the card cannot take sends nothing",
+         u"secret",
+         0,
+         u"s\u00e9cret",
+         {},
+         0,
+         "\n\n",
+         false},
+        {"the password changed", u"secret", 0, u"secret", u"fresh", 0, "applied\napplied\n", true},
+        {"a new password the card cannot take sends nothing", u"secret", 0, u"secret", u"fr;sh", 0,
+         "\n\n", false},
+        {"Stop Waiting leaves the cards not heard yet",
+         u"",
+         50,
+         u"",
+         {},
+         3,
+         "not heard yet\nnot heard yet\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+            cards[i].card.password = c.card_password;
+            cards[i].restart_scans = c.restart_scans;
+        }
+        Lab lab(cards);
+        lab.Tick({0, 2});
+        lab.controls.strip = {{StripField::FirstAddress, "192.0.2.10"},
+                              {StripField::HostNames, "press-{n}"}};
+        lab.form->Fill_BClick();
+        lab.controls.password = c.typed_password;
+        lab.controls.change_password = c.new_password.has_value();
+        lab.controls.new_password = c.new_password.value_or(u"");
+        EXPECT_EQ(lab.controls.password_enabled, !c.card_password.empty());
+        int messages = 0;
+        lab.controls.on_messages = [&] {
+            if (++messages == 1) // a tick while Apply runs changes nothing
+                lab.form->RowTicked(1, true);
+            if (messages == c.stop_at_messages)
+                lab.form->StopWaiting_BClick();
+        };
+        const commission::ScanResult scan = commission::ScanLan(lab.segment.MakeLan());
+        const auto expected = CoreCommands("mac,ip,dhcp,hostname\n"
+                                           "00:30:11:00:00:00,192.0.2.10,off,press-1\n"
+                                           "00:30:11:00:00:02,192.0.2.11,off,press-2\n",
+                                           scan, c.typed_password, c.new_password);
+        lab.form->Apply_BClick();
+        EXPECT_EQ(lab.segment.commands, c.sent ? expected : std::vector<std::u16string>{});
+        const std::string results = lab.controls.Cell(CommissionColumn::Result, 0) + "\n" +
+                                    lab.controls.Cell(CommissionColumn::Result, 2) + "\n";
+        EXPECT_EQ(results.substr(0, c.results.size()), c.results) << results;
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "");
+        EXPECT_FALSE(lab.controls.ticked[1]);
+        EXPECT_EQ(lab.controls.boxes.empty(), c.sent);
+        EXPECT_FALSE(lab.controls.progress_visible);
+        EXPECT_FALSE(lab.form->applying());
+        EXPECT_EQ(lab.segment.cards[0].card.password,
+                  c.sent && c.new_password ? *c.new_password : c.card_password);
+    }
+}
+
+class PlanFile {
+public:
+    explicit PlanFile(const std::string& name)
+        : path_(std::filesystem::path(::testing::TempDir()) / name) {}
+    ~PlanFile() { std::filesystem::remove(path_); }
+
+    void Write(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
+    std::string Read() const {
+        std::ostringstream text;
+        text << std::ifstream(path_, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    std::u16string Path() const { return path_.u16string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+TEST(CommissionFormTest, APlanSavedOpensAsItWasAndABadOneChangesNothing) {
+    struct Case {
+        const char* proves;
+        std::string plan; // opened after the window's own plan was saved; empty: that plan
+        std::string planned;
+        std::string status;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"the window's own plan opens as it was saved", "", "192.0.2.10 a1\n- -\n192.0.2.11 a2\n",
+         "", ""},
+        {"a plan's rows are ticked and its unheard cards named",
+         "mac,ip,hostname\n00:30:11:00:00:01,192.0.2.20,b\n00:30:11:00:00:07,192.0.2.21,c\n",
+         "- -\n192.0.2.20 b\n- -\n", "Not heard by the scan: 00:30:11:00:00:07", ""},
+        {"a plan that does not parse names its line and changes nothing",
+         "mac,ip\n00:30:11:00:00:01,192.0.2.300\n", "192.0.2.10 a1\n- -\n192.0.2.11 a2\n", "",
+         "The plan cannot be read: line 2, column ip: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+        Lab lab(cards);
+        lab.Tick({0, 2});
+        lab.controls.strip = {{StripField::FirstAddress, "192.0.2.10"},
+                              {StripField::HostNames, "a{n}"}};
+        lab.form->Fill_BClick();
+        PlanFile file("commission-plan.csv");
+        lab.controls.path = file.Path();
+        lab.form->SavePlan_BClick();
+        EXPECT_EQ(commission::ReadPlan(file.Read()).size(), 2u);
+        if (!c.plan.empty())
+            file.Write(c.plan);
+
+        // A bad plan is opened where the saved one stands, to show that nothing changes.
+        Lab opened(cards);
+        Lab& target = c.box.empty() ? opened : lab;
+        target.controls.path = file.Path();
+        target.form->OpenPlan_BClick();
+        EXPECT_EQ(target.Planned(), c.planned);
+        EXPECT_EQ(target.controls.status, c.status);
+        const std::string boxes = target.controls.boxes.empty() ? "" : target.controls.boxes[0];
+        EXPECT_EQ(boxes.substr(0, c.box.size()), c.box);
+        EXPECT_EQ(boxes.empty(), c.box.empty());
+    }
+}
+
+} // namespace
+} // namespace norvane
