@@ -7,6 +7,8 @@
 #include "SubnetRules.h"
 #include "TextConversion.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace norvane::commission {
@@ -53,27 +55,36 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
         holders.push_back({settings.mac, settings.ip});
         if (const auto reason = WhyUnusable(settings))
             (card.changes.empty() ? check.warnings : check.problems)
-                .push_back({card.row->line, *reason});
+                .push_back({card.row->line, *reason, {}});
     }
     for (const ScannedCard& card : scan.cards)
         if (!planned.contains(card.card.mac) && card.card.dhcp != u"ON")
             holders.push_back({card.card.mac, card.card.ip});
     for (const AddressConflict& conflict : FindAddressConflicts(holders, scan.own)) {
         std::size_t changed_line = 0;
-        std::size_t planned_line = 0;
+        std::vector<std::size_t> planned_lines;
         for (const std::u16string& mac : conflict.macs)
             if (const auto found = planned.find(mac); found != planned.end()) {
                 const std::size_t line = found->second->row->line;
-                planned_line = planned_line == 0 ? line : planned_line;
+                planned_lines.push_back(line);
                 if (!found->second->changes.empty() && changed_line == 0)
                     changed_line = line;
             }
+        const auto others = [&planned_lines](std::size_t line) {
+            std::vector<std::size_t> also;
+            std::copy_if(planned_lines.begin(), planned_lines.end(), std::back_inserter(also),
+                         [line](std::size_t other) { return other != line; });
+            return also;
+        };
         if (changed_line != 0)
-            check.problems.push_back(
-                {changed_line, "once the plan is applied, " + DescribeConflict(conflict)});
-        else if (planned_line != 0)
-            check.warnings.push_back({planned_line, DescribeConflict(conflict) +
-                                                        ", and the plan leaves them as they are"});
+            check.problems.push_back({changed_line,
+                                      "once the plan is applied, " + DescribeConflict(conflict),
+                                      others(changed_line)});
+        else if (!planned_lines.empty())
+            check.warnings.push_back(
+                {planned_lines.front(),
+                 DescribeConflict(conflict) + ", and the plan leaves them as they are",
+                 others(planned_lines.front())});
         // A conflict among cards the plan does not name is the scan's to report.
     }
 }
@@ -93,14 +104,16 @@ PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
     for (const PlanRow& row : rows) {
         const std::string mac = EscapeForDisplay(row.mac);
         if (const auto [found, added] = first_line.try_emplace(row.mac, row.line); !added) {
-            check.problems.push_back({row.line, "MAC " + mac + " is planned again (first on " +
-                                                    Line(found->second) + ")"});
+            check.problems.push_back(
+                {row.line,
+                 "MAC " + mac + " is planned again (first on " + Line(found->second) + ")",
+                 {}});
             continue;
         }
         const ScannedCard* card = FindCard(scan, row.mac);
         if (card == nullptr) {
             check.problems.push_back(
-                {row.line, "no card reported MAC " + mac + UnknownMacHint(scan, mac, false)});
+                {row.line, "no card reported MAC " + mac + UnknownMacHint(scan, mac, false), {}});
             continue;
         }
         check.cards.push_back({&row, card, Changes(card->card, row)});
