@@ -166,11 +166,14 @@ CommissionForm::Review CommissionForm::Reviewed() const {
     const commission::PlanCheck check = commission::CheckPlan(review.plan, scan_);
     const auto sort = [&review](const std::vector<commission::PlanProblem>& found,
                                 std::map<int, std::vector<std::string>>& by_row) {
-        for (const commission::PlanProblem& problem : found)
+        for (const commission::PlanProblem& problem : found) {
             if (problem.line == 0)
                 review.general.push_back(problem.message);
             else
                 by_row[static_cast<int>(problem.line) - 1].push_back(problem.message);
+            for (std::size_t line : problem.also_lines)
+                by_row[static_cast<int>(line) - 1].push_back(problem.message);
+        }
     };
     sort(check.problems, review.problems);
     sort(check.warnings, review.warnings);
@@ -359,9 +362,10 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
     Refresh();
     controls_.SetProgressPosition(0);
     controls_.SetProgressVisible(true);
-    // The wait's pauses let the window's events run, so that it stays responsive and "Stop
-    // Waiting" is heard, all on this one thread.
+    // The wait's pauses and scans let the window's events run, so that it stays responsive and
+    // "Stop Waiting" is heard.
     commission::Lan lan = lan_;
+    lan.between_slices = [this] { controls_.ProcessMessages(); };
     lan.pause = [this](int ms, std::stop_token stop) {
         constexpr int SLICE_MS = 50;
         for (int left = ms; left > 0 && !stop.stop_requested(); left -= SLICE_MS) {
@@ -380,8 +384,16 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
         Refresh();
         throw;
     }
-    for (const commission::CardResult& result : results)
-        rows_[result.planned->row->line - 1].result = Widened(ResultText(result));
+    for (const commission::CardResult& result : results) {
+        const std::size_t row = result.planned->row->line - 1;
+        rows_[row].result = Widened(ResultText(result));
+        // What a card answered is what the next plan is judged against, and where it is reached.
+        if (result.answer) {
+            scan_.cards[row] = *result.answer;
+            controls_.SetCell(CommissionColumn::CurrentIp, static_cast<int>(row),
+                              result.answer->card.ip);
+        }
+    }
     applying_ = false;
     controls_.SetProgressVisible(false);
     controls_.SetStatus(u"");

@@ -73,7 +73,7 @@ private:
     void ReportWait(const commission::WaitEvent& event);
 
     CommissionFormControls& controls_;
-    const commission::ScanResult scan_;
+    commission::ScanResult scan_; // each card as it last answered
     const commission::Lan lan_;
     std::vector<Row> rows_;
     bool applying_ = false;

@@ -38,7 +38,8 @@ commission::Lan MakeLan(const std::vector<LocalInterface>& locals, const ScanSet
             settings.timeout_ms,
             [&environment] { return OwnAddresses(environment); },
             [&environment](int ms, std::stop_token) { environment.pause(ms); },
-            environment.now};
+            environment.now,
+            {}};
 }
 
 commission::ScanResult

@@ -11,12 +11,14 @@ CardResult Verify(const Command& command, const std::optional<ScannedCard>& card
                 : answers.last_scan_whole ? ApplyResult::Gone
                                           : ApplyResult::Unchecked,
                 {},
+                {},
                 {}};
     auto differences = CompareSettings(command.sent, card->card);
     return {command.planned,
             differences.empty() ? ApplyResult::Applied : ApplyResult::StillDifferent,
             std::move(differences),
-            {}};
+            {},
+            card};
 }
 
 } // namespace
@@ -27,6 +29,7 @@ std::vector<CardResult> DryRunResults(const PlanCheck& check) {
         results.push_back(
             {&planned,
              planned.changes.empty() ? ApplyResult::Unchanged : ApplyResult::WouldChange,
+             {},
              {},
              {}});
     return results;
@@ -53,12 +56,12 @@ std::vector<CardResult> ApplyCommands(const PlanCheck& check, const std::vector<
     auto answer = answers.cards.begin(); // in the order of the commands sent
     for (const PlannedCard& planned : check.cards) {
         if (command == commands.end() || command->planned != &planned) {
-            results.push_back({&planned, ApplyResult::Unchanged, {}, {}});
+            results.push_back({&planned, ApplyResult::Unchanged, {}, {}, {}});
             continue;
         }
         const auto failed = unsent.find(&*command);
         results.push_back(failed != unsent.end()
-                              ? CardResult{&planned, ApplyResult::NotSent, {}, failed->second}
+                              ? CardResult{&planned, ApplyResult::NotSent, {}, failed->second, {}}
                               : Verify(*command, *answer++, answers));
         ++command;
     }

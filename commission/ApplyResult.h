@@ -3,6 +3,7 @@
 #include "PlanChecks.h"
 #include "Verification.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct CardResult {
     ApplyResult result = ApplyResult::Unchanged;
     std::vector<FieldDifference> differences; // for StillDifferent
     std::string reason;                       // for NotSent
+    // The card's first answer since its command, for Applied and StillDifferent: what it now
+    // reports, and the address that heard it.
+    std::optional<ScannedCard> answer;
 };
 
 // The result as a person reads it: "applied", "still different", "not heard yet", ...

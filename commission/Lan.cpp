@@ -1,6 +1,9 @@
 #include "Lan.h"
 
+#include "SlicedWait.h"
+
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 namespace norvane::commission {
@@ -13,7 +16,17 @@ void Lan::StoppablePause(int ms, std::stop_token stop) {
 }
 
 ScanResult ScanLan(const Lan& lan) {
-    ScanResult result = ScanAll(lan.locals, lan.create_endpoint, lan.timeout_ms);
+    const auto scan = [&lan] { return ScanAll(lan.locals, lan.create_endpoint, lan.timeout_ms); };
+    ScanResult result;
+    if (lan.between_slices) {
+        auto collected = std::async(std::launch::async, scan);
+        while (collected.wait_for(std::chrono::milliseconds(EVENT_SLICE_MS)) !=
+               std::future_status::ready)
+            lan.between_slices();
+        result = collected.get();
+    } else {
+        result = scan();
+    }
     result.own = lan.own_addresses();
     return result;
 }

@@ -21,6 +21,9 @@ struct Lan {
     // Waits `ms`, or less once `stop` is requested.
     std::function<void(int ms, std::stop_token stop)> pause = StoppablePause;
     ScanClock now = std::chrono::steady_clock::now; // what the wait after commands is timed by
+    // When set, a scan collects on threads of its own while the calling thread calls this every
+    // EVENT_SLICE_MS: a window lets its events run, so that it answers during each scan.
+    std::function<void()> between_slices;
 
     // Sleeps on the steady clock until `ms` have passed or `stop` is requested.
     static void StoppablePause(int ms, std::stop_token stop);

@@ -44,7 +44,8 @@ public:
                     if (++pauses_ == stop_at_pause)
                         stop.request_stop();
                 },
-                [this] { return std::chrono::steady_clock::time_point(now_); }};
+                [this] { return std::chrono::steady_clock::time_point(now_); },
+                {}};
     }
 
 private:

@@ -238,6 +238,8 @@ TEST(CommissionFormTest, ConflictsAreShownOnTheirRowsAndKeepApplyUnavailable) {
          {0, 1},
          {{0, CommissionColumn::NewIp, "192.0.2.10"}, {1, CommissionColumn::NewIp, "192.0.2.10"}},
          {{0, "conflict: once the plan is applied, 192.0.2.10 is held by 00:30:11:00:00:00 and "
+              "00:30:11:00:00:01"},
+          {1, "conflict: once the plan is applied, 192.0.2.10 is held by 00:30:11:00:00:00 and "
               "00:30:11:00:00:01"}},
          false},
         {"the address another card holds",
@@ -406,6 +408,31 @@ TEST(CommissionFormTest, ApplySendsWhatTheCommandLineSendsAndEndsEachRowWithItsR
         EXPECT_EQ(lab.segment.cards[0].card.password,
                   c.sent && c.new_password ? *c.new_password : c.card_password);
     }
+}
+
+TEST(CommissionFormTest, ASecondApplyJudgesTheCardsAsTheyAnswered) {
+    std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+    Lab lab(cards);
+    lab.Tick({0, 2});
+    lab.controls.strip = {{StripField::FirstAddress, "192.0.2.10"}};
+    lab.form->Fill_BClick();
+    lab.form->Apply_BClick();
+    ASSERT_EQ(lab.segment.commands.size(), 2u);
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::CurrentIp, 0), "192.0.2.10");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::CurrentIp, 1), "192.0.2.61");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::CurrentIp, 2), "192.0.2.11");
+
+    // The cards now hold the plan's addresses: nothing to send, and the row left out may take
+    // the first card's old address.
+    lab.Tick({1});
+    lab.form->CellEdited(CommissionColumn::NewIp, 1, u"192.0.2.60");
+    lab.form->Apply_BClick();
+    ASSERT_EQ(lab.segment.commands.size(), 3u);
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "unchanged");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "applied");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "unchanged");
 }
 
 class PlanFile {
