@@ -4,8 +4,8 @@
 
 #include "Commission_Form.h"
 #include "LabProcess.h"
+#include "LabTest.h"
 #include "Main.h"
-#include "NetworkNamespace.h"
 #include "StringGrid.h"
 #include "Typing.h"
 #include "WhenShown.h"
@@ -45,11 +45,6 @@ constexpr int GENEROUS_MS = 20000;
 constexpr int APPLY_MS = 45000;
 const int MAC_COLUMN = 6;
 const int IP_COLUMN = 0;
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The configure commands a card's log shows received, in order: sender address (without its
 // port), length and bytes. The log masks a password.
@@ -108,6 +103,12 @@ std::string Rows(const TCommissionF& window) {
     return text + "status: " + window.Status_Label->text().toStdString() + "\n";
 }
 
+// True once `window` is the active window. A shown window is exposed before the activation
+// reaches it, and offscreen the activations of a closed menu may still be on their way.
+bool BecomesActive(QWidget& window) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, GENEROUS_MS);
+}
+
 // Presses the access key of a button that asks for a file, and answers the file dialog as a user
 // does: the path typed into its name field, then Return. Returns once the window has the focus
 // back, which a desktop's window manager gives it and the offscreen platform does not.
@@ -127,21 +128,12 @@ void ThroughFileDialog(QWidget& window, Qt::Key key, const std::string& path) {
         [&] { return answered && QApplication::activeModalWidget() == &window; }, GENEROUS_MS))
         << "the file dialog was not answered";
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(BecomesActive(window));
 }
 
-class CommissionWindowTest : public ::testing::Test {
+class CommissionWindowTest : public LabTest {
 protected:
-    void SetUp() override {
-        if (!lab::InLabNetworkNamespace())
-            GTEST_SKIP() << lab::OutsideLabRefusal("e2e_commission_tests");
-        if (LabVariable("NETLAB_PC").empty())
-            GTEST_SKIP() << "runs only inside scripts/netlab";
-    }
-
-    std::string LabFile(const std::string& name) const {
-        return LabVariable("NETLAB_TMP") + "/" + name;
-    }
+    CommissionWindowTest() : LabTest("e2e_commission_tests") {}
 
     // Simulated cards NAME in lab card namespace `card`, logging to NAME.log.
     std::unique_ptr<LabProcess> StartCards(const std::string& name, int card,
@@ -164,6 +156,7 @@ protected:
     void ShowMainWindow(int cards) {
         main_ = std::make_unique<TMainF>();
         ASSERT_TRUE(ShowActive(*main_));
+        ASSERT_TRUE(BecomesActive(*main_));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return Idle() && static_cast<int>(Listed().size()) == cards; }, GENEROUS_MS))
             << Listed().size() << " cards listed";
@@ -194,7 +187,7 @@ protected:
                   [](QWidget& menu) { QTest::keyClick(&menu, Qt::Key_C); });
         WhenModal<TCommissionF>([&](TCommissionF& window) {
             opened = true;
-            if (QTest::qWaitForWindowActive(&window))
+            if (BecomesActive(window))
                 steps(window);
             else
                 ADD_FAILURE() << "the window never got the focus";
