@@ -11,7 +11,6 @@
 #include "WhenShown.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +37,13 @@ namespace {
 
 using lab::LabProcess;
 using lab::LabVariable;
-using std::chrono::seconds;
 
 constexpr int GENEROUS_MS = 20000;
 // Apply's wait for the cards to answer ends after 30 s.
 constexpr int APPLY_MS = 45000;
-const int MAC_COLUMN = 6;
-const int IP_COLUMN = 0;
+// The main window grid's columns.
+constexpr int IP_COLUMN = 0;
+constexpr int MAC_COLUMN = 6;
 
 // The configure commands a card's log shows received, in order: sender address (without its
 // port), length and bytes. The log masks a password.
