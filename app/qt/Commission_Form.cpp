@@ -70,6 +70,10 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     strip->addWidget(Fill_B, 2, 5);
     for (int column : {1, 3, 5})
         strip->setColumnStretch(column, 1);
+    // An address entry asks for no height of its own: a row of them alone would be squeezed
+    // below the rows that hold line edits.
+    for (TIPAddressControl* entry : {First_Edit, Mask_Edit, Gateway_Edit, Dns1_Edit, Dns2_Edit})
+        entry->setMinimumHeight(Step_Edit->sizeHint().height());
 
     Cards_List = new QTableWidget(0, static_cast<int>(COMMISSION_COLUMNS.size()), this);
     Cards_List->setObjectName(QStringLiteral("Cards_List"));

@@ -1,8 +1,10 @@
 #include "Commission_Form.h"
 #include "FakeSegment.h"
+#include "IPAddressControl.h"
 #include "Typing.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -84,6 +86,23 @@ TEST(CommissionFTest, ACellTypedOverIsCheckedOnItsRow) {
     EXPECT_TRUE(Cell(window, CommissionColumn::Result, 0).startsWith("conflict: "))
         << Cell(window, CommissionColumn::Result, 0).toStdString();
     EXPECT_FALSE(window.Apply_B->isEnabled());
+}
+
+// The address entries ask for no height of their own; the row of them alone must not be squeezed.
+TEST(CommissionFTest, TheStripsAddressEntriesAreAsTallAsItsLineEdits) {
+    FakeSegment segment;
+    TCommissionF window(nullptr, norvane::commission::ScanLan(segment.MakeLan()),
+                        segment.MakeLan());
+    ASSERT_TRUE(ShowActive(window));
+    const std::pair<const char*, QWidget*> entries[] = {
+        {"First address", window.First_Edit}, {"Mask", window.Mask_Edit},
+        {"Gateway", window.Gateway_Edit},     {"DNS 1", window.Dns1_Edit},
+        {"DNS 2", window.Dns2_Edit},
+    };
+    for (const auto& [name, entry] : entries) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(entry->height(), window.Step_Edit->height());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ConfigureCycle.h"
 #include "Constants.h"
 #include "LabProcess.h"
+#include "LabTest.h"
 #include "LabWindow.h"
 #include "NetworkNamespace.h"
 #include "ObservedNetwork.h"
@@ -70,11 +71,6 @@ long ReceiveBufferDrops() {
     return -1;
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The MACs of Macs(count) that `text` names.
 std::size_t MacsNamed(const std::string& text, std::size_t count) {
     std::size_t named = 0;
@@ -91,18 +87,9 @@ long ResidentKilobytes() {
     return -1;
 }
 
-class StressTest : public ::testing::Test {
+class StressTest : public LabTest {
 protected:
-    void SetUp() override {
-        if (!lab::InLabNetworkNamespace())
-            GTEST_SKIP() << lab::OutsideLabRefusal("e2e_stress_tests");
-        if (LabVariable("NETLAB_PC").empty())
-            GTEST_SKIP() << "runs only inside scripts/netlab";
-    }
-
-    std::string LabFile(const std::string& name) const {
-        return LabVariable("NETLAB_TMP") + "/" + name;
-    }
+    StressTest() : LabTest("e2e_stress_tests") {}
 
     // `count` cards with consecutive MACs from FIRST_MAC in lab card namespace `card`.
     std::unique_ptr<LabProcess> StartCards(int card, int count, milliseconds lifetime,

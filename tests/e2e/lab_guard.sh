@@ -5,7 +5,8 @@
 set -euo pipefail
 [[ $(id -u) -eq 0 ]] || exit 77
 : "${CARDSIM:?}" "${SCAN_PROBE:?}" "${FLOOD_SENDER:?}" "${SCAN_BENCH:?}" "${SCREENSHOTS:?}"
-: "${STRESS_TESTS:?}" "${PLANT_SCAN_BENCH:?}" "${EVENT_GAP_BENCH:?}"
+: "${STRESS_TESTS:?}" "${PLANT_SCAN_BENCH:?}" "${EVENT_GAP_BENCH:?}" "${COMMISSION_TESTS:?}"
+: "${COMMISSION_WINDOW_BENCH:?}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -44,12 +45,16 @@ NETLAB_PC=set refuses scan_bench "$SCAN_BENCH" 1 1 0
 NETLAB_PC=set refuses event_gap_bench "$EVENT_GAP_BENCH" 1
 NETLAB_PC=set NETLAB_SEGMENTS=1 NETLAB_CARDS=1 refuses plant_scan_bench "$PLANT_SCAN_BENCH" 1 1 1
 QT_QPA_PLATFORM=offscreen refuses norvane_screenshots "$SCREENSHOTS" "$work"
+QT_QPA_PLATFORM=offscreen refuses commission_window_bench "$COMMISSION_WINDOW_BENCH" "$work/plan" 1
 [[ ! -e $work/flood.ready && ! -e $work/main-window.png ]] || fail "a program went on after refusing"
 
-# The stress tests skip, each saying why, even where the lab's variables are set.
-NETLAB_PC=set with_default_route "$STRESS_TESTS" ||
-    fail "the stress tests failed with a default route: $(cat "$work/out")"
-grep -qF "e2e_stress_tests: refusing to run in the machine's own network namespace" "$work/out" ||
-    fail "the stress tests said: $(cat "$work/out")"
-! grep -q "^\[       OK \]" "$work/out" || fail "a stress test ran: $(cat "$work/out")"
+# The lab's test programs skip, each test saying why, even where the lab's variables are set.
+for tests in "$STRESS_TESTS" "$COMMISSION_TESTS"; do
+    name=$(basename "$tests")
+    NETLAB_PC=set QT_QPA_PLATFORM=offscreen with_default_route "$tests" ||
+        fail "$name failed with a default route: $(cat "$work/out")"
+    grep -qF "$name: refusing to run in the machine's own network namespace" "$work/out" ||
+        fail "$name said: $(cat "$work/out")"
+    ! grep -q "^\[       OK \]" "$work/out" || fail "a test of $name ran: $(cat "$work/out")"
+done
 echo "lab guard: ok"
