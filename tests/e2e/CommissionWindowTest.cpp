@@ -374,11 +374,13 @@ TEST_F(CommissionWindowTest, ConflictsSendNothingAndAPlanFromTheCliAppliesToSlow
                 GENEROUS_MS))
                 << Rows(window);
         }
-        // The conflict is shown in words on a row, naming both cards.
-        EXPECT_EQ(Cell(window, CommissionColumn::Result, rows.at("02-00-00-00-01-01")),
-                  "conflict: once the plan is applied, 192.0.2.140 is held by 02-00-00-00-01-01 "
-                  "and 02-00-00-00-01-02")
-            << Rows(window);
+        // The conflict is shown in words on both cards' rows, naming both.
+        for (const char* mac : {"02-00-00-00-01-01", "02-00-00-00-01-02"})
+            EXPECT_EQ(Cell(window, CommissionColumn::Result, rows.at(mac)),
+                      "conflict: once the plan is applied, 192.0.2.140 is held by "
+                      "02-00-00-00-01-01 and 02-00-00-00-01-02")
+                << mac << "\n"
+                << Rows(window);
         EXPECT_FALSE(window.Apply_B->isEnabled());
         AltKey(Qt::Key_A);
         EXPECT_TRUE(CommandsReceived(LabFile("open.log")).empty());
