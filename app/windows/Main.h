@@ -44,6 +44,18 @@ private:
     void ShowBrowserError() override;
     void CloseWindow() override;
 
+    // The grid's commands, in the grid's context menu and the system menu: "Commission Cards…"
+    // and "Save List…" wait for the end of a scan, "Copy" for a selected card.
+    void AddGridCommands(HMENU menu) const;
+    void EnableGridCommands(HMENU menu) const;
+    void RunGridCommand(UINT id);
+    // At the pointer, or for the keyboard (`at` -1, -1) at the selected row.
+    void ShowGridMenu(LPARAM at);
+    // "Commission Cards…": the window on the latest scan's cards, then a scan when it closes.
+    void OpenCommission();
+    void SaveList();
+    // "Copy": the selected row's cells, tab-separated, on the clipboard.
+    void CopyRow() const;
     void SetGridGeometry();
     void AddGridHint();
     // A double click on the header, which the list view keeps to itself.

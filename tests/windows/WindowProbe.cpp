@@ -4,7 +4,8 @@
 //   window_probe dump TITLE     waits up to 20 s for a visible top-level window of that title
 //                               and prints it: its client size, DPI and place, each child
 //                               control (class, text, visible, enabled, screen rectangle,
-//                               whether its caption fits) and a list view's rows and selection
+//                               whether its caption fits) and a list view's rows, selection
+//                               and, with tick boxes, the rows ticked
 //   window_probe tabs TITLE     waits for the window as dump does and prints the controls that
 //                               Tab reaches, in order from the first: class and place in the
 //                               client area
@@ -191,6 +192,17 @@ void DumpListView(HWND list) {
     const int selected = static_cast<int>(
         SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     std::printf("selected: %d\n", selected + 1);
+    // A list with tick boxes: the rows ticked.
+    if (SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES) {
+        std::string ticked = "ticked:";
+        for (int row = 0; row < rows; ++row) {
+            if ((SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row),
+                              LVIS_STATEIMAGEMASK) &
+                 LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2))
+                ticked += " " + std::to_string(row + 1);
+        }
+        std::printf("%s\n", ticked.c_str());
+    }
     RECT header_place{};
     GetWindowRect(header, &header_place);
     std::printf("header at %ld %ld\n", (header_place.left + header_place.right) / 2,
