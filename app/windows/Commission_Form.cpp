@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,9 @@ enum ControlId {
     SAVE,
     CLOSE,
 };
+
+// Opens the cell editor from the message loop: row and column.
+constexpr UINT EDIT_CELL = WM_APP + 1;
 
 struct StripAddress {
     StripField field;
@@ -99,9 +103,10 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
     : form_(*this, std::move(scan), std::move(lan)) {
     CreateForm(AOwner, COMMISSION_CAPTION, DIALOG_STYLE, std::nullopt, window::CLIENT);
     // Plain statics: their "&" is the access key of the field after them.
-    const auto label = [this](const design::Control& design) {
-        AddControl(WC_STATICW, design.caption, WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, design.place, -1);
-    };
+    std::vector<MadeControl> labels;
+    for (const auto& [text, field] : window::LABELLED)
+        labels.emplace_back(text, AddControl(WC_STATICW, text->caption,
+                                             WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, text->place, -1));
     const auto edit = [this](const design::Control& design, DWORD style, int id) {
         return AddControl(WC_EDITW, design.caption, EDIT_STYLE | style, WS_EX_CLIENTEDGE,
                           design.place, id);
@@ -110,11 +115,6 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
         return AddControl(WC_BUTTONW, design.caption, style, 0, design.place, id);
     };
 
-    for (const design::Control* text :
-         {&window::First_Label, &window::Step_Label, &window::Mask_Label, &window::Gateway_Label,
-          &window::Dns1_Label, &window::Dns2_Label, &window::HostNames_Label, &window::Cards_Label,
-          &window::Password_Label, &window::NewPassword_Label})
-        label(*text);
     for (std::size_t i = 0; i < std::size(ADDRESSES); ++i) {
         const design::Rect place = ADDRESSES[i].control->place;
         entries_[i] = std::make_unique<NativeAddressEntry>(Handle(), ADDRESS + static_cast<int>(i),
@@ -157,7 +157,7 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
     Cards_List.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
                                 LVS_EX_DOUBLEBUFFER);
     AddColumns();
-    PlaceInTabOrder();
+    PlaceInTabOrder(labels);
     form_.Initialise();
 }
 
@@ -171,7 +171,7 @@ void TCommissionF::AddColumns() {
     }
 }
 
-void TCommissionF::PlaceInTabOrder() {
+void TCommissionF::PlaceInTabOrder(std::span<const MadeControl> labels) {
     std::vector<MadeControl> made = {
         {&window::Step_Edit, Step_Edit.Handle()},
         {&window::HostNames_Edit, HostNames_Edit.Handle()},
@@ -190,20 +190,22 @@ void TCommissionF::PlaceInTabOrder() {
     for (std::size_t i = 0; i < std::size(ADDRESSES); ++i)
         made.emplace_back(ADDRESSES[i].control, entries_[i]->Handle());
     PutInZOrder(design::TabStops(window::CONTROLS), made);
-    // Labels are found by their text, the fields by the windows made for them.
+    // Each label right before its field, where the keyboard interface looks for the field.
     for (const auto& [text, field] : window::LABELLED) {
         const HWND labelled = std::ranges::find(made, field, &MadeControl::first)->second;
-        const HWND shown =
-            FindWindowExW(Handle(), nullptr, WC_STATICW, Wide(text->caption).c_str());
+        const HWND label = std::ranges::find(labels, text, &MadeControl::first)->second;
         const HWND before = GetWindow(labelled, GW_HWNDPREV);
-        if (shown != nullptr && before != shown)
-            SetWindowPos(shown, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
+        if (before != label)
+            SetWindowPos(label, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
 
 LRESULT TCommissionF::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+    case EDIT_CELL:
+        BeginEdit(static_cast<int>(w), static_cast<CommissionColumn>(l));
+        return 0;
     case WM_NEXTDLGCTL: {
         // A label's access key: the system's dialog keyboard moves the focus with this, as in a
         // dialog of its own.
@@ -284,8 +286,10 @@ LRESULT TCommissionF::OnNotify(const NMHDR* header) {
         LVHITTESTINFO hit{};
         hit.pt = click->ptAction;
         Cards_List.Send(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        // After the list view's own handling of the click, which takes the focus back.
         if (hit.iItem >= 0)
-            BeginEdit(hit.iItem, static_cast<CommissionColumn>(hit.iSubItem));
+            PostMessageW(Handle(), EDIT_CELL, static_cast<WPARAM>(hit.iItem),
+                         static_cast<LPARAM>(hit.iSubItem));
         break;
     }
     case LVN_KEYDOWN:
@@ -304,6 +308,7 @@ LRESULT TCommissionF::OnNotify(const NMHDR* header) {
 void TCommissionF::BeginEdit(int row, CommissionColumn column) {
     if (row < 0 || !Planned(column) || form_.applying())
         return;
+    EndEdit(true);
     RECT cell{};
     cell.top = static_cast<int>(column);
     cell.left = LVIR_LABEL;

@@ -7,9 +7,11 @@
 #include "ListView.h"
 #include "NativeAddressEntry.h"
 #include "ProgressBar.h"
+#include "ZOrder.h"
 
 #include <array>
 #include <memory>
+#include <span>
 
 // Plans, checks, applies and verifies new settings for many cards at once over the shared
 // commissioning rules: the cards of one scan, a strip that hands out settings, and the list,
@@ -48,7 +50,7 @@ private:
     void AddColumns();
     // Tab goes through the controls in the design's order, and a label's access key reaches the
     // field after it.
-    void PlaceInTabOrder();
+    void PlaceInTabOrder(std::span<const norvane::windows::MadeControl> labels);
     // The cell editor over `column` of `row`; nothing for a column that is not planned.
     void BeginEdit(int row, norvane::CommissionColumn column);
     // Hides the editor; with `commit` its text becomes the cell's (CellEdited).
