@@ -155,7 +155,7 @@ inline constexpr Control Password_Edit = {u"Password_Edit", {90, 346, 150, 21}, 
 inline constexpr Control ChangePassword_CB = {
     u"ChangePassword_CB", {268, 348, 120, 17}, u"C&hange password", 11};
 inline constexpr Control NewPassword_Label = {
-    u"NewPassword_Label", {496, 350, 74, 13}, u"New pa&ssword", -1};
+    u"NewPassword_Label", {488, 350, 82, 13}, u"New pa&ssword", -1};
 inline constexpr Control NewPassword_Edit = {u"NewPassword_Edit", {574, 346, 150, 21}, u"", 12};
 inline constexpr Control Status_Label = {u"Status_Label", {8, 376, 844, 28}, u"", -1};
 inline constexpr Control Wait_Progress = {u"Wait_Progress", {8, 408, 844, 14}, u"", -1};

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <shellapi.h>
+#include <span>
 #include <stdexcept>
 #include <windowsx.h>
 
@@ -37,6 +38,23 @@ constexpr UINT EDIT_SELECTED = WM_APP + 1;
 constexpr UINT COMMISSION_ID = 0x0100;
 constexpr UINT SAVE_LIST_ID = 0x0110;
 constexpr UINT COPY_ID = 0x0120;
+
+} // namespace
+
+struct GridCommand {
+    UINT id;
+    std::u16string_view caption;
+};
+
+namespace {
+
+constexpr GridCommand GRID_MENU[] = {{COMMISSION_ID, COMMISSION_COMMAND},
+                                     {SAVE_LIST_ID, SAVE_LIST_COMMAND},
+                                     {COPY_ID, COPY_COMMAND}};
+// Access keys that the system menu's own commands (Restore, Move, Size, Close) leave free.
+constexpr GridCommand SYSTEM_MENU[] = {{COMMISSION_ID, u"Comm&ission Cards\u2026"},
+                                       {SAVE_LIST_ID, u"Save &List\u2026"},
+                                       {COPY_ID, COPY_COMMAND}};
 
 // Sizeable, with the system menu and the close box only.
 constexpr DWORD MAIN_STYLE =
@@ -91,16 +109,15 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
 
     const HMENU system = GetSystemMenu(Handle(), FALSE);
     AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
-    AddGridCommands(system);
+    AddGridCommands(system, SYSTEM_MENU);
 
     logic_.Initialise();
     OnResize();
 }
 
-void TMainF::AddGridCommands(HMENU menu) const {
-    AppendMenuW(menu, MF_STRING, COMMISSION_ID, Wide(COMMISSION_COMMAND).c_str());
-    AppendMenuW(menu, MF_STRING, SAVE_LIST_ID, Wide(SAVE_LIST_COMMAND).c_str());
-    AppendMenuW(menu, MF_STRING, COPY_ID, Wide(COPY_COMMAND).c_str());
+void TMainF::AddGridCommands(HMENU menu, std::span<const GridCommand> commands) const {
+    for (const GridCommand& command : commands)
+        AppendMenuW(menu, MF_STRING, command.id, Wide(command.caption).c_str());
     EnableGridCommands(menu);
 }
 
@@ -136,7 +153,7 @@ void TMainF::ShowGridMenu(LPARAM at) {
         ClientToScreen(StringGrid1.Handle(), &place);
     }
     const HMENU menu = CreatePopupMenu();
-    AddGridCommands(menu);
+    AddGridCommands(menu, GRID_MENU);
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
                                                          place.x, place.y, 0, Handle(), nullptr));
     DestroyMenu(menu);
@@ -252,7 +269,12 @@ LRESULT TMainF::HandleMessage(UINT message, WPARAM w, LPARAM l) {
         logic_.StringGrid1DblClick();
         return 0;
     }
-    if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(w) == StringGrid1.Handle()) {
+    // Shift+F10 in the grid may reach the system as the window's own key, and come back as the
+    // window's menu request: the grid's, since the grid has the keyboard.
+    const auto from = reinterpret_cast<HWND>(w);
+    if (message == WM_CONTEXTMENU &&
+        (from == StringGrid1.Handle() ||
+         (from == Handle() && l == -1 && GetFocus() == StringGrid1.Handle()))) {
         ShowGridMenu(l);
         return 0;
     }

@@ -8,6 +8,11 @@
 #include "Network.h"
 #include "ProgressBar.h"
 
+#include <span>
+
+// A command of the grid's menus and its caption.
+struct GridCommand;
+
 // The main window: the cards of the latest scan in a list view and the buttons that scan,
 // edit, view, help and exit, over the shared main window logic.
 class TMainF : public norvane::windows::Form, private norvane::MainWindowControls {
@@ -46,7 +51,7 @@ private:
 
     // The grid's commands, in the grid's context menu and the system menu: "Commission Cards…"
     // and "Save List…" wait for the end of a scan, "Copy" for a selected card.
-    void AddGridCommands(HMENU menu) const;
+    void AddGridCommands(HMENU menu, std::span<const GridCommand> commands) const;
     void EnableGridCommands(HMENU menu) const;
     void RunGridCommand(UINT id);
     // At the pointer, or for the keyboard (`at` -1, -1) at the selected row.

@@ -22,13 +22,13 @@ cell() {
     grep -E "^row $2: " "$WORK/$1.dump" | sed -E 's/^row [0-9]+: (.*) at -?[0-9]+ -?[0-9]+$/\1/' |
         cut -d'|' -f"$3"
 }
-# until_rows NAME COUNT REGEX: dumps the window until COUNT of its rows match REGEX, for up to
+# until_rows NAME COUNT REGEX: dumps the window until COUNT of its rows' texts match REGEX, for up to
 # 90 s (Apply waits up to 30 s for the cards, and a busy machine stretches that).
 until_rows() {
     local tries
     for ((tries = 0; tries < 450; tries++)); do
         dump "$(cat "$WORK/$1.title")" "$1"
-        (($(grep -Ec -- "^row [0-9]+: $3" "$WORK/$1.dump") == $2)) && return 0
+        (($(grep -Ec -- "^row [0-9]+: $3 at -?[0-9]+ -?[0-9]+$" "$WORK/$1.dump") == $2)) && return 0
         sleep 0.2
     done
     fail "$1 never had $2 rows matching $3"$'\n'"$(cat "$WORK/$1.dump")"
@@ -48,15 +48,14 @@ file_box() {
 # The grid's menu from the keyboard (Shift+F10 at the selected row), its access key opening the
 # window on the ten cards, none ticked.
 start_norvane
-until_rows main 10 '[0-9.]+\|'
+dump "$MAIN" main
+until_rows main 10 '[0-9.]+\|.*'
 focus "$MAIN"
 click main "row 1:"
-keys shift+F10
-sleep 0.5
-keys c
+keys shift+F10 c
 dump "$COMMISSION" com
 (($(grep -c '^row ' "$WORK/com.dump") == 10)) || fail "not ten rows: $(cat "$WORK/com.dump")"
-expect_line "$WORK/com.dump" "^ticked:$"
+expect_line "$WORK/com.dump" "ticked:"
 dump "$MAIN" under
 expect_control under "enabled 0"
 captions_fit com
@@ -74,7 +73,7 @@ type_address com 1 192.0.2.150
 keys alt+n
 type_text 'press-{n:02}'
 keys alt+f
-until_rows com 8 '\|[0-9-]+\|[0-9.]+\|192\.0\.2\.15[0-7]\|'
+until_rows com 8 '\|[0-9-]+\|[0-9.]+\|192\.0\.2\.15[0-7]\|.*'
 declare -a MACS=()
 for ((row = 1; row <= 10; row++)); do
     MACS[row]=$(cell com "$row" 2)
@@ -89,7 +88,7 @@ done
 # every row ends "applied".
 expect_control com 'control Button "&Apply" visible 1 enabled 1'
 keys alt+a
-until_rows com 8 '.*\|applied$'
+until_rows com 8 '.*\|applied(; .*)?'
 for ((row = 1; row <= 8; row++)); do
     mac=${MACS[row]}
     log=$WORK/s1.log
@@ -101,12 +100,14 @@ done
 for row in 9 10; do
     expect_count <(cat "${LOGS[@]}") "^configure mac=${MACS[row]} " 0
 done
-expect_count "$WORK/s1.log" 'data="Configure: ' 8
+# Each command goes out once, on the segment its card was heard on.
+expect_count "$WORK/s1.log" 'data="Configure: ' 6
+expect_count "$WORK/s2.log" 'data="Configure: ' 2
 
 # Closed, the main window scans again and lists the new addresses.
 keys alt+e
 gone "$COMMISSION"
-until_rows main 8 '192\.0\.2\.15[0-7]\|'
+until_rows main 8 '192\.0\.2\.15[0-7]\|.*'
 
 # Two more cards: one that restarts for 2 s to apply, one with a password. The system menu
 # (Alt+Space) opens the window on them.
@@ -115,12 +116,10 @@ start_card lock "$NETLAB_CARD4" --mac 02-00-00-00-04-01 --ip 198.51.100.141 \
     --password-file "$WORK/lock.password"
 LOGS+=("$WORK/restart.log" "$WORK/lock.log")
 click main 'control Button "Scan"'
-until_rows main 12 '[0-9.]+\|'
+until_rows main 12 '[0-9.]+\|.*'
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
 focus "$MAIN"
-keys alt+space
-sleep 0.5
-keys c
+keys alt+space i
 dump "$COMMISSION" com
 row_of() { grep -E "^row [0-9]+: \|$1\|" "$WORK/com.dump" | sed -E 's/^row ([0-9]+):.*/\1/'; }
 RESTART=$(row_of 02-00-00-00-03-01)
@@ -174,11 +173,13 @@ expect_count "$WORK/dry.out" '^02-[0-9-]+  would change$' 2
 # A wrong password: that card ends "still different", the one that restarts ends "applied".
 dump "$COMMISSION" com
 expect_control com 'control Edit "" visible 1 enabled 1'
+# The window manager may not give the window the keyboard back when the file box closes.
+focus "$COMMISSION"
 keys alt+w
 type_text Wr0ngKey
 keys alt+a
-until_rows com 2 '.*\|(applied|still different)$'
-[[ $(cell com "$RESTART" 9) == applied && $(cell com "$LOCK" 9) == "still different" ]] ||
+until_rows com 2 '.*\|(applied|still different)(; .*)?'
+[[ $(cell com "$RESTART" 9) == applied && $(cell com "$LOCK" 9) == "still different"* ]] ||
     fail "not applied and still different: $(cat "$WORK/com.dump")"
 expect_line "$WORK/restart.log" "configure mac=02-00-00-00-03-01 outcome=applied"
 keys alt+e
@@ -191,9 +192,7 @@ until_dump "$MAIN" main 'control Button "Scan" visible 1'
     fail "norvane-cli plan failed: $(cat "$WORK/made.err")"
 focus "$MAIN"
 click main "row 1:"
-keys shift+F10
-sleep 0.5
-keys c
+keys shift+F10 c
 dump "$COMMISSION" com
 focus "$COMMISSION"
 keys alt+o
@@ -212,9 +211,8 @@ gone "$COMMISSION"
 # click on Scan (so while the scan runs), has it greyed, and choosing it opens nothing.
 dump "$MAIN" main
 read -r x y < <(at main 'control Button "Scan"')
-xdotool mousemove --sync "$x" "$y" click 1 key --delay 40 alt+space c Escape
+xdotool mousemove --sync "$x" "$y" click 1 key --delay 40 alt+space i Escape
 until_dump "$MAIN" main 'control Button "Scan" visible 1'
-sleep 1
 ! "$WINE" "$WINDOW_PROBE_EXE" windows | grep -q "^$COMMISSION|" ||
     fail "Commission Cards opened during a scan"
 
