@@ -129,7 +129,7 @@ inline constexpr Container CONTAINERS[] = {{&GroupBox1, ON_GROUPBOX1}, {&GroupBo
 // The "Commission Cards" window: captions with their access keys ("&"), and the places the
 // Windows window gives its controls (not sizeable).
 namespace commission_window {
-inline constexpr Size CLIENT = {860, 470};
+inline constexpr Size CLIENT = {980, 470};
 
 inline constexpr Control First_Label = {u"First_Label", {8, 12, 78, 13}, u"F&irst address", -1};
 inline constexpr Control First_Edit = {u"First_Edit", {90, 8, 150, 21}, u"", 0};
@@ -147,9 +147,9 @@ inline constexpr Control HostNames_Label = {
     u"HostNames_Label", {8, 68, 78, 13}, u"Host &names", -1};
 inline constexpr Control HostNames_Edit = {u"HostNames_Edit", {90, 64, 150, 21}, u"", 6};
 inline constexpr Control Dhcp_CB = {u"Dhcp_CB", {268, 66, 80, 17}, u"&DHCP", 7};
-inline constexpr Control Fill_B = {u"Fill_B", {762, 62, 90, 25}, u"&Fill", 8};
+inline constexpr Control Fill_B = {u"Fill_B", {882, 62, 90, 25}, u"&Fill", 8};
 inline constexpr Control Cards_Label = {u"Cards_Label", {8, 96, 60, 13}, u"&Cards", -1};
-inline constexpr Control Cards_List = {u"Cards_List", {8, 112, 844, 226}, u"", 9};
+inline constexpr Control Cards_List = {u"Cards_List", {8, 112, 964, 226}, u"", 9};
 inline constexpr Control Password_Label = {u"Password_Label", {8, 350, 78, 13}, u"Pass&word", -1};
 inline constexpr Control Password_Edit = {u"Password_Edit", {90, 346, 150, 21}, u"", 10};
 inline constexpr Control ChangePassword_CB = {
@@ -157,13 +157,13 @@ inline constexpr Control ChangePassword_CB = {
 inline constexpr Control NewPassword_Label = {
     u"NewPassword_Label", {488, 350, 82, 13}, u"New pa&ssword", -1};
 inline constexpr Control NewPassword_Edit = {u"NewPassword_Edit", {574, 346, 150, 21}, u"", 12};
-inline constexpr Control Status_Label = {u"Status_Label", {8, 376, 844, 28}, u"", -1};
-inline constexpr Control Wait_Progress = {u"Wait_Progress", {8, 408, 844, 14}, u"", -1};
+inline constexpr Control Status_Label = {u"Status_Label", {8, 376, 964, 28}, u"", -1};
+inline constexpr Control Wait_Progress = {u"Wait_Progress", {8, 408, 964, 14}, u"", -1};
 inline constexpr Control Apply_B = {u"Apply_B", {8, 436, 90, 25}, u"&Apply", 13};
 inline constexpr Control Stop_B = {u"Stop_B", {106, 436, 90, 25}, u"S&top Waiting", 14};
 inline constexpr Control Open_B = {u"Open_B", {204, 436, 90, 25}, u"&Open Plan\u2026", 15};
 inline constexpr Control Save_B = {u"Save_B", {302, 436, 90, 25}, u"Sa&ve Plan\u2026", 16};
-inline constexpr Control Close_B = {u"Close_B", {762, 436, 90, 25}, u"Clos&e", 17};
+inline constexpr Control Close_B = {u"Close_B", {882, 436, 90, 25}, u"Clos&e", 17};
 
 inline constexpr const Control* CONTROLS[] = {&First_Label,
                                               &First_Edit,

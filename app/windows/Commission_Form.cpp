@@ -87,7 +87,7 @@ int ColumnWidth(CommissionColumn column) {
         return DHCP_WIDTH;
     case CommissionColumn::Result:
         return window::Cards_List.place.width - TICK_WIDTH - MAC_WIDTH - DHCP_WIDTH -
-               5 * ADDRESS_WIDTH - GetSystemMetrics(SM_CXVSCROLL) - 4;
+               5 * ADDRESS_WIDTH - GetSystemMetricsForDpi(SM_CXVSCROLL, DESIGN_DPI) - 4;
     default:
         return ADDRESS_WIDTH;
     }
