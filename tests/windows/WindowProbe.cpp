@@ -11,6 +11,7 @@
 //                               client area
 //   window_probe gone TITLE     waits up to 20 s until no visible window has that title
 //   window_probe windows        the visible top-level windows, "title|class" a line
+//   window_probe clipboard      the clipboard's text
 //   window_probe dpi TITLE FROM TO
 //                               tells the window its monitor's DPI changed from FROM to TO, as
 //                               the system does when it is dragged onto another monitor: its
@@ -388,6 +389,21 @@ int Start(int show, const std::wstring& title, const std::wstring& program) {
     return found && ended ? 0 : 1;
 }
 
+// The clipboard's Unicode text, as it is (no line end added).
+int PrintClipboard() {
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::wstring text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    const std::string shown = Utf8(text);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -399,6 +415,8 @@ int main(int argc, char** argv) {
             std::printf("%s|%s\n", Shown(Text(window)).c_str(), Utf8(ClassOf(window)).c_str());
         return 0;
     }
+    if (verb == "clipboard" && argc == 2)
+        return PrintClipboard();
     if (verb == "start" && argc == 5)
         return Start(std::atoi(argv[2]), Wide(argv[3]), Wide(argv[4]));
     if (verb == "dpi" && argc == 5)

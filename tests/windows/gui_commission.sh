@@ -45,11 +45,26 @@ file_box() {
     gone "$1"
 }
 
-# The grid's menu from the keyboard (Shift+F10 at the selected row), its access key opening the
-# window on the ten cards, none ticked.
+# The grid's menu from the keyboard (Shift+F10 at the selected row): "Copy" puts the selected
+# row on the clipboard, tab-separated; "Save List…" writes what norvane-cli export writes.
 start_norvane
 dump "$MAIN" main
 until_rows main 10 '[0-9.]+\|.*'
+focus "$MAIN"
+click main "row 2:"
+keys shift+F10 o
+expected=$(grep '^row 2: ' "$WORK/main.dump" | sed -E 's/^row 2: (.*) at -?[0-9]+ -?[0-9]+$/\1/' | tr '|' '\t')
+[[ $("$WINE" "$WINDOW_PROBE_EXE" clipboard) == "$expected" ]] ||
+    fail "Copy put $("$WINE" "$WINDOW_PROBE_EXE" clipboard | od -c) on the clipboard, not row 2"
+keys shift+F10 s
+file_box "Save List" "$WORK/list.csv"
+wait_for_file "$WORK/list.csv"
+"$NORVANE_CLI" export >"$WORK/export.csv" 2>"$WORK/export.err" ||
+    fail "norvane-cli export failed: $(cat "$WORK/export.err")"
+diff <(sort "$WORK/export.csv") <(tr -d '\r' <"$WORK/list.csv" | sort) >"$WORK/list.diff" ||
+    fail "Save List differs from norvane-cli export:"$'\n'"$(cat "$WORK/list.diff")"
+
+# "Commission Cards…" by its access key opens the window on the ten cards, none ticked.
 focus "$MAIN"
 click main "row 1:"
 keys shift+F10 c
@@ -67,6 +82,25 @@ for ((row = 1; row <= 8; row++)); do
     keys space Down
 done
 until_dump "$COMMISSION" com '^ticked: 1 2 3 4 5 6 7 8$'
+# Tab: the strip by rows (first address, step, mask; gateway, DNS 1, DNS 2; host names, DHCP,
+# Fill), the list, then Apply, Open Plan, Save Plan and Close (the password fields and Stop
+# Waiting are disabled: no card has a password, nothing is awaited).
+expect_tab_stops "$COMMISSION" com <<'TABS'
+stop SysIPAddress32 at 90 8
+stop Edit at 332 8
+stop SysIPAddress32 at 574 8
+stop SysIPAddress32 at 90 36
+stop SysIPAddress32 at 332 36
+stop SysIPAddress32 at 574 36
+stop Edit at 90 64
+stop Button at 268 66
+stop Button at 882 62
+stop SysListView32 at 8 112
+stop Button at 8 436
+stop Button at 204 436
+stop Button at 302 436
+stop Button at 882 436
+TABS
 
 # Filled from 192.0.2.150 with numbered host names: the ticked rows top to bottom.
 type_address com 1 192.0.2.150
