@@ -443,14 +443,14 @@ std::u16string TCommissionF::NewPassword() const {
 }
 
 void TCommissionF::SetPasswordEnabled(bool enabled) {
-    Password_Edit.Enable(enabled);
-    ChangePassword_CB.Enable(enabled);
-    NewPassword_Edit.Enable(enabled && ChangePassword_CB.Checked());
+    EnableControl(Password_Edit.Handle(), enabled);
+    EnableControl(ChangePassword_CB.Handle(), enabled);
+    EnableControl(NewPassword_Edit.Handle(), enabled && ChangePassword_CB.Checked());
 }
 
 void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {
     const Button* const buttons[] = {&Fill_B, &Apply_B, &Stop_B, &Open_B, &Save_B};
-    buttons[static_cast<int>(button)]->Enable(enabled);
+    EnableControl(buttons[static_cast<int>(button)]->Handle(), enabled);
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {

@@ -237,6 +237,18 @@ for mac in 02-00-00-00-01-01 02-00-00-00-02-01; do
     grep -Eq "^ticked:.* $row( |$)" "$WORK/com.dump" && [[ $(cell com "$row" 4) == 192.0.2.2* ]] ||
         fail "the plan's $mac is not ticked with its address: $(cat "$WORK/com.dump")"
 done
+
+# Applied while one of the two cards is held: "Stop Waiting" ends the wait, the card that
+# answered is "applied" and the held one "not heard yet".
+hold_card s2
+focus "$COMMISSION"
+keys alt+a
+until_dump "$COMMISSION" com 'control Static "Waiting for 02-00-00-00-02-01" '
+expect_control com 'control Button "S&top Waiting" visible 1 enabled 1'
+keys alt+t
+until_rows com 1 '\|02-00-00-00-02-01\|.*\|not heard yet(; .*)?'
+until_rows com 1 '\|02-00-00-00-01-01\|.*\|applied(; .*)?'
+release_card s2
 focus "$COMMISSION"
 keys Escape
 gone "$COMMISSION"
