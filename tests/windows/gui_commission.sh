@@ -178,8 +178,9 @@ dump "$COMMISSION" com
 read -r x y width < <(grep -E '^control SysListView32 ' "$WORK/com.dump" |
     sed -E 's/.* at (-?[0-9]+) (-?[0-9]+) size ([0-9]+) .*/\1 \2 \3/')
 read -r _ y < <(at com "row $LOCK:")
+# The editor opens from a message the double click posts, which the program takes before the
+# keys typed after it.
 xdotool mousemove --sync $((x - width / 2 + 2 + 24 + 112 + 96 + 48)) "$y" click --repeat 2 --delay 80 1
-sleep 0.5
 type_text 192.0.2.170
 keys Return
 until_dump "$COMMISSION" com 'control Button "&Apply" visible 1 enabled 0'
@@ -187,7 +188,9 @@ until_dump "$COMMISSION" com 'control Button "&Apply" visible 1 enabled 0'
 grep -E "^row ($RESTART|$LOCK): " "$WORK/com.dump" | grep -c '192\.0\.2\.170' | grep -qx 2 ||
     fail "the double click did not edit the cell: $(cat "$WORK/com.dump")"
 keys alt+a
-sleep 1
+# Apply, were it available, would send at once: once the window has been read again, its
+# commands would be in the logs.
+dump "$COMMISSION" com
 (($(commands_seen) == SENT)) || fail "a plan with two cards on one address sent a command"
 
 # Resolved, Apply serves again; the plan saved in the window passes norvane-cli's dry run.
