@@ -2,8 +2,9 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
-// The three windows as designed: pixels at 96 dots per inch, positions relative to the parent's
+// The windows as designed: pixels at 96 dots per inch, positions relative to the parent's
 // client area. Both front-ends build their windows from these figures and scale them to the
 // screen themselves.
 namespace norvane::design {
@@ -124,6 +125,84 @@ inline constexpr const Control* ON_GROUPBOX1[] = {
 inline constexpr const Control* ON_GROUPBOX2[] = {&DHCP_ON_RB, &DHCP_OFF_RB};
 inline constexpr Container CONTAINERS[] = {{&GroupBox1, ON_GROUPBOX1}, {&GroupBox2, ON_GROUPBOX2}};
 } // namespace config_dialog
+
+// The "Commission Cards" window: captions with their access keys ("&"), and the places the
+// Windows window gives its controls (not sizeable).
+namespace commission_window {
+inline constexpr Size CLIENT = {980, 470};
+
+inline constexpr Control First_Label = {u"First_Label", {8, 12, 78, 13}, u"F&irst address", -1};
+inline constexpr Control First_Edit = {u"First_Edit", {90, 8, 150, 21}, u"", 0};
+inline constexpr Control Step_Label = {u"Step_Label", {268, 12, 60, 13}, u"Ste&p", -1};
+inline constexpr Control Step_Edit = {u"Step_Edit", {332, 8, 60, 21}, u"1", 1};
+inline constexpr Control Mask_Label = {u"Mask_Label", {510, 12, 60, 13}, u"&Mask", -1};
+inline constexpr Control Mask_Edit = {u"Mask_Edit", {574, 8, 150, 21}, u"", 2};
+inline constexpr Control Gateway_Label = {u"Gateway_Label", {8, 40, 78, 13}, u"&Gateway", -1};
+inline constexpr Control Gateway_Edit = {u"Gateway_Edit", {90, 36, 150, 21}, u"", 3};
+inline constexpr Control Dns1_Label = {u"Dns1_Label", {268, 40, 60, 13}, u"DNS &1", -1};
+inline constexpr Control Dns1_Edit = {u"Dns1_Edit", {332, 36, 150, 21}, u"", 4};
+inline constexpr Control Dns2_Label = {u"Dns2_Label", {510, 40, 60, 13}, u"DNS &2", -1};
+inline constexpr Control Dns2_Edit = {u"Dns2_Edit", {574, 36, 150, 21}, u"", 5};
+inline constexpr Control HostNames_Label = {
+    u"HostNames_Label", {8, 68, 78, 13}, u"Host &names", -1};
+inline constexpr Control HostNames_Edit = {u"HostNames_Edit", {90, 64, 150, 21}, u"", 6};
+inline constexpr Control Dhcp_CB = {u"Dhcp_CB", {268, 66, 80, 17}, u"&DHCP", 7};
+inline constexpr Control Fill_B = {u"Fill_B", {882, 62, 90, 25}, u"&Fill", 8};
+inline constexpr Control Cards_Label = {u"Cards_Label", {8, 96, 60, 13}, u"&Cards", -1};
+inline constexpr Control Cards_List = {u"Cards_List", {8, 112, 964, 226}, u"", 9};
+inline constexpr Control Password_Label = {u"Password_Label", {8, 350, 78, 13}, u"Pass&word", -1};
+inline constexpr Control Password_Edit = {u"Password_Edit", {90, 346, 150, 21}, u"", 10};
+inline constexpr Control ChangePassword_CB = {
+    u"ChangePassword_CB", {268, 348, 120, 17}, u"C&hange password", 11};
+inline constexpr Control NewPassword_Label = {
+    u"NewPassword_Label", {488, 350, 82, 13}, u"New pa&ssword", -1};
+inline constexpr Control NewPassword_Edit = {u"NewPassword_Edit", {574, 346, 150, 21}, u"", 12};
+inline constexpr Control Status_Label = {u"Status_Label", {8, 376, 964, 28}, u"", -1};
+inline constexpr Control Wait_Progress = {u"Wait_Progress", {8, 408, 964, 14}, u"", -1};
+inline constexpr Control Apply_B = {u"Apply_B", {8, 436, 90, 25}, u"&Apply", 13};
+inline constexpr Control Stop_B = {u"Stop_B", {106, 436, 90, 25}, u"S&top Waiting", 14};
+inline constexpr Control Open_B = {u"Open_B", {204, 436, 90, 25}, u"&Open Plan\u2026", 15};
+inline constexpr Control Save_B = {u"Save_B", {302, 436, 90, 25}, u"Sa&ve Plan\u2026", 16};
+inline constexpr Control Close_B = {u"Close_B", {882, 436, 90, 25}, u"Clos&e", 17};
+
+inline constexpr const Control* CONTROLS[] = {&First_Label,
+                                              &First_Edit,
+                                              &Step_Label,
+                                              &Step_Edit,
+                                              &Mask_Label,
+                                              &Mask_Edit,
+                                              &Gateway_Label,
+                                              &Gateway_Edit,
+                                              &Dns1_Label,
+                                              &Dns1_Edit,
+                                              &Dns2_Label,
+                                              &Dns2_Edit,
+                                              &HostNames_Label,
+                                              &HostNames_Edit,
+                                              &Dhcp_CB,
+                                              &Fill_B,
+                                              &Cards_Label,
+                                              &Cards_List,
+                                              &Password_Label,
+                                              &Password_Edit,
+                                              &ChangePassword_CB,
+                                              &NewPassword_Label,
+                                              &NewPassword_Edit,
+                                              &Status_Label,
+                                              &Wait_Progress,
+                                              &Apply_B,
+                                              &Stop_B,
+                                              &Open_B,
+                                              &Save_B,
+                                              &Close_B};
+// Each label and the field its access key reaches.
+inline constexpr std::pair<const Control*, const Control*> LABELLED[] = {
+    {&First_Label, &First_Edit},         {&Step_Label, &Step_Edit},
+    {&Mask_Label, &Mask_Edit},           {&Gateway_Label, &Gateway_Edit},
+    {&Dns1_Label, &Dns1_Edit},           {&Dns2_Label, &Dns2_Edit},
+    {&HostNames_Label, &HostNames_Edit}, {&Cards_Label, &Cards_List},
+    {&Password_Label, &Password_Edit},   {&NewPassword_Label, &NewPassword_Edit}};
+} // namespace commission_window
 
 namespace help_window {
 inline constexpr Size CLIENT = {342, 366};

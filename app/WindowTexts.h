@@ -14,6 +14,12 @@ inline constexpr std::u16string_view HELP_CAPTION = u"Norvane Help";
 // Shown while the pointer rests over the grid.
 inline constexpr std::u16string_view GRID_HINT = u"Double Click to change Network Settings";
 
+// The grid's menu, with their access keys ("&").
+inline constexpr std::u16string_view COMMISSION_COMMAND = u"&Commission Cards\u2026";
+inline constexpr std::u16string_view SAVE_LIST_COMMAND = u"&Save List\u2026";
+inline constexpr std::u16string_view COPY_COMMAND = u"C&opy";
+inline constexpr std::u16string_view COMMISSION_CAPTION = u"Commission Cards";
+
 // The one message box of the program's own, with OK only and no icon. Lines are joined by a
 // line feed alone; the spelling and the double spaces are the box's as users know it.
 inline constexpr std::u16string_view BROWSER_ERROR_CAPTION = u"Browser Error";

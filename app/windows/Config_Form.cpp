@@ -32,8 +32,6 @@ enum ControlId {
 // Without WS_CLIPCHILDREN: a group box is drawn on the background that the dialog paints.
 constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
-// The masked fields show every character as this.
-constexpr wchar_t MASK = L'*';
 
 // A control placed on a group box is placed on the dialog, moved by the box's offset: a group
 // box of the system only draws a frame and a caption, its controls are the dialog's.
@@ -77,8 +75,8 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
                                 on_group(dialog::PSWD_Edit), PASSWORD));
     new_password_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE | ES_PASSWORD, WS_EX_CLIENTEDGE,
                                         on_group(dialog::new_password_Edit), NEW_PASSWORD));
-    PSWD_Edit.SetPasswordChar(MASK);
-    new_password_Edit.SetPasswordChar(MASK);
+    PSWD_Edit.SetPasswordChar(PASSWORD_MASK);
+    new_password_Edit.SetPasswordChar(PASSWORD_MASK);
     // Disabled, an edit field is drawn on the button face.
     new_password_Edit.Enable(false);
     AddControl(WC_BUTTONW, dialog::GroupBox2.caption, WS_VISIBLE | BS_GROUPBOX, 0,

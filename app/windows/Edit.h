@@ -4,6 +4,9 @@
 
 namespace norvane::windows {
 
+// The masked fields show every character as this.
+inline constexpr wchar_t PASSWORD_MASK = L'*';
+
 class Edit : public Window {
 public:
     using Window::Window;

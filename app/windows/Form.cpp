@@ -167,6 +167,14 @@ void Form::Adopt(HWND control, design::Rect place) {
     MoveWindow(control, S(place.left), S(place.top), S(place.width), S(place.height), FALSE);
 }
 
+void Form::EnableControl(HWND control, bool enabled) const {
+    if (!enabled && GetFocus() == control) {
+        if (const HWND next = GetNextDlgTabItem(handle_, control, FALSE); next != control)
+            SetFocus(next);
+    }
+    EnableWindow(control, enabled ? TRUE : FALSE);
+}
+
 int Form::ShowModal() {
     const HWND owner = GetWindow(handle_, GW_OWNER);
     modal_ = true;

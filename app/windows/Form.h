@@ -54,6 +54,9 @@ protected:
     // that is not the form's.
     RECT PlaceOf(HWND control) const;
     RECT Scaled(design::Rect place) const;
+    // Enables or disables a control; one disabled while it has the keyboard first hands it to the
+    // next control in the tab order, where a disabled control would leave it nowhere.
+    void EnableControl(HWND control, bool enabled) const;
     // Widens the labels whose text has changed to the text.
     void FitLabels();
 

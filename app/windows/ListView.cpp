@@ -5,9 +5,10 @@ namespace norvane::windows {
 namespace {
 
 // Item -1 is every item.
-void SetItemState(const ListView& list, int item, UINT state) {
+void SetItemState(const ListView& list, int item, UINT state,
+                  UINT mask = LVIS_SELECTED | LVIS_FOCUSED) {
     LVITEMW change{};
-    change.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    change.stateMask = mask;
     change.state = state;
     list.Send(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&change));
 }
@@ -36,6 +37,22 @@ void ListView::SetItemText(int item, int column, const std::wstring& text) const
     cell.iSubItem = column;
     cell.pszText = const_cast<wchar_t*>(text.c_str());
     Send(LVM_SETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
+}
+
+std::wstring ListView::ItemText(int item, int column) const {
+    // The list view copies at most the buffer's size, less its null.
+    std::wstring text(1024, L'\0');
+    LVITEMW cell{};
+    cell.iSubItem = column;
+    cell.pszText = text.data();
+    cell.cchTextMax = static_cast<int>(text.size());
+    text.resize(static_cast<std::size_t>(
+        Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell))));
+    return text;
+}
+
+void ListView::SetChecked(int item, bool checked) const {
+    SetItemState(*this, item, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
 }
 
 void ListView::SelectItem(int item) const {

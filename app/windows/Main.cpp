@@ -1,7 +1,9 @@
 #include "Main.h"
 
+#include "Commission_Form.h"
 #include "Config_Form.h"
 #include "ErrorBox.h"
+#include "FileDialog.h"
 #include "GridColumns.h"
 #include "Help_Form.h"
 #include "MessageLoop.h"
@@ -12,10 +14,17 @@
 #include "ZOrder.h"
 
 #include <commctrl.h>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <shellapi.h>
+#include <span>
+#include <stdexcept>
+#include <windowsx.h>
 
 using namespace norvane;
 using namespace norvane::windows;
+using namespace std::literals;
 
 namespace {
 
@@ -24,6 +33,28 @@ constexpr UINT_PTR STATUS_TIMER = 1;
 // Edits the selected card from the message loop: the list view's and the header's own
 // double-click handling ends before the dialog, the pause and the rescan begin.
 constexpr UINT EDIT_SELECTED = WM_APP + 1;
+// The grid's commands; in the system menu too, whose commands keep their low four bits clear
+// and stay below the system's own (0xF000).
+constexpr UINT COMMISSION_ID = 0x0100;
+constexpr UINT SAVE_LIST_ID = 0x0110;
+constexpr UINT COPY_ID = 0x0120;
+
+} // namespace
+
+struct GridCommand {
+    UINT id;
+    std::u16string_view caption;
+};
+
+namespace {
+
+constexpr GridCommand GRID_MENU[] = {{COMMISSION_ID, COMMISSION_COMMAND},
+                                     {SAVE_LIST_ID, SAVE_LIST_COMMAND},
+                                     {COPY_ID, COPY_COMMAND}};
+// Access keys that the system menu's own commands (Restore, Move, Size, Close) leave free.
+constexpr GridCommand SYSTEM_MENU[] = {{COMMISSION_ID, u"Comm&ission Cards\u2026"},
+                                       {SAVE_LIST_ID, u"Save &List\u2026"},
+                                       {COPY_ID, COPY_COMMAND}};
 
 // Sizeable, with the system menu and the close box only.
 constexpr DWORD MAIN_STYLE =
@@ -76,8 +107,107 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
     SetWindowSubclass(StringGrid1.Header(), &TMainF::HeaderProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
 
+    const HMENU system = GetSystemMenu(Handle(), FALSE);
+    AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
+    AddGridCommands(system, SYSTEM_MENU);
+
     logic_.Initialise();
     OnResize();
+}
+
+void TMainF::AddGridCommands(HMENU menu, std::span<const GridCommand> commands) const {
+    for (const GridCommand& command : commands)
+        AppendMenuW(menu, MF_STRING, command.id, Wide(command.caption).c_str());
+    EnableGridCommands(menu);
+}
+
+void TMainF::EnableGridCommands(HMENU menu) const {
+    const auto enable = [menu](UINT id, bool enabled) {
+        EnableMenuItem(menu, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    const bool idle = logic_.CommissionAvailable();
+    enable(COMMISSION_ID, idle);
+    enable(SAVE_LIST_ID, idle);
+    enable(COPY_ID, idle && logic_.row_selected());
+}
+
+void TMainF::RunGridCommand(UINT id) {
+    if (id == COMMISSION_ID)
+        OpenCommission();
+    else if (id == SAVE_LIST_ID)
+        SaveList();
+    else if (id == COPY_ID)
+        CopyRow();
+}
+
+void TMainF::ShowGridMenu(LPARAM at) {
+    POINT place{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (place.x == -1 && place.y == -1) {
+        RECT row{};
+        row.left = LVIR_LABEL;
+        const int selected = StringGrid1.SelectedItem();
+        if (selected < 0 || !StringGrid1.Send(LVM_GETITEMRECT, static_cast<WPARAM>(selected),
+                                              reinterpret_cast<LPARAM>(&row)))
+            row = {};
+        place = {row.left + S(8), row.bottom};
+        ClientToScreen(StringGrid1.Handle(), &place);
+    }
+    const HMENU menu = CreatePopupMenu();
+    AddGridCommands(menu, GRID_MENU);
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                         place.x, place.y, 0, Handle(), nullptr));
+    DestroyMenu(menu);
+    RunGridCommand(chosen);
+}
+
+void TMainF::OpenCommission() {
+    if (!logic_.CommissionAvailable())
+        return;
+    commission::ScanResult scan =
+        logic_.LatestScanResult(ListLocalInterfaces(), ListAllLocalInterfaces());
+    commission::Lan lan = logic_.CommissionLan(scan, ListAllLocalInterfaces);
+    {
+        TCommissionF CommissionF(Handle(), std::move(scan), std::move(lan));
+        CommissionF.ShowModal();
+    }
+    logic_.CommissionClosed();
+}
+
+void TMainF::SaveList() {
+    const auto path = AskSavePath(Handle(), u"Save List",
+                                  u"CSV (*.csv)\0*.csv\0All files (*.*)\0*.*\0"sv, u"csv");
+    if (!path)
+        return;
+    const std::string list = MainWindowLogic::CardList(
+        logic_.LatestScanResult(ListLocalInterfaces(), ListAllLocalInterfaces()));
+    std::ofstream file(std::filesystem::path(Wide(*path)), std::ios::binary | std::ios::trunc);
+    file.write(list.data(), static_cast<std::streamsize>(list.size()));
+    if (!file.flush())
+        throw std::runtime_error("The list could not be written to " +
+                                 std::filesystem::path(Wide(*path)).string());
+}
+
+void TMainF::CopyRow() const {
+    if (!logic_.row_selected())
+        return;
+    std::wstring text;
+    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column) {
+        if (column > 0)
+            text += L'\t';
+        text += StringGrid1.ItemText(logic_.selected_index(), static_cast<int>(column));
+    }
+    if (!OpenClipboard(Handle()))
+        throw std::runtime_error("The clipboard is busy");
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    // The clipboard owns the memory once it has taken it.
+    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr)
+            GlobalFree(memory);
+    }
+    CloseClipboard();
 }
 
 void TMainF::Show(int show_command) {
@@ -137,6 +267,22 @@ LRESULT TMainF::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     }
     if (message == EDIT_SELECTED) {
         logic_.StringGrid1DblClick();
+        return 0;
+    }
+    // Shift+F10 in the grid may reach the system as the window's own key, and come back as the
+    // window's menu request: the grid's, since the grid has the keyboard.
+    const auto from = reinterpret_cast<HWND>(w);
+    if (message == WM_CONTEXTMENU &&
+        (from == StringGrid1.Handle() ||
+         (from == Handle() && l == -1 && GetFocus() == StringGrid1.Handle()))) {
+        ShowGridMenu(l);
+        return 0;
+    }
+    if (message == WM_INITMENUPOPUP && HIWORD(l) != 0) {
+        EnableGridCommands(reinterpret_cast<HMENU>(w));
+    }
+    if (message == WM_SYSCOMMAND && (w & 0xFFF0) < 0xF000) {
+        RunGridCommand(static_cast<UINT>(w & 0xFFF0));
         return 0;
     }
     if (message == WM_DESTROY) {

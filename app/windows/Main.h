@@ -8,6 +8,11 @@
 #include "Network.h"
 #include "ProgressBar.h"
 
+#include <span>
+
+// A command of the grid's menus and its caption.
+struct GridCommand;
+
 // The main window: the cards of the latest scan in a list view and the buttons that scan,
 // edit, view, help and exit, over the shared main window logic.
 class TMainF : public norvane::windows::Form, private norvane::MainWindowControls {
@@ -44,6 +49,18 @@ private:
     void ShowBrowserError() override;
     void CloseWindow() override;
 
+    // The grid's commands, in the grid's context menu and the system menu: "Commission Cards…"
+    // and "Save List…" wait for the end of a scan, "Copy" for a selected card.
+    void AddGridCommands(HMENU menu, std::span<const GridCommand> commands) const;
+    void EnableGridCommands(HMENU menu) const;
+    void RunGridCommand(UINT id);
+    // At the pointer, or for the keyboard (`at` -1, -1) at the selected row.
+    void ShowGridMenu(LPARAM at);
+    // "Commission Cards…": the window on the latest scan's cards, then a scan when it closes.
+    void OpenCommission();
+    void SaveList();
+    // "Copy": the selected row's cells, tab-separated, on the clipboard.
+    void CopyRow() const;
     void SetGridGeometry();
     void AddGridHint();
     // A double click on the header, which the list view keeps to itself.

@@ -4,12 +4,14 @@
 //   window_probe dump TITLE     waits up to 20 s for a visible top-level window of that title
 //                               and prints it: its client size, DPI and place, each child
 //                               control (class, text, visible, enabled, screen rectangle,
-//                               whether its caption fits) and a list view's rows and selection
+//                               whether its caption fits) and a list view's rows, selection
+//                               and, with tick boxes, the rows ticked
 //   window_probe tabs TITLE     waits for the window as dump does and prints the controls that
 //                               Tab reaches, in order from the first: class and place in the
 //                               client area
 //   window_probe gone TITLE     waits up to 20 s until no visible window has that title
 //   window_probe windows        the visible top-level windows, "title|class" a line
+//   window_probe clipboard      the clipboard's text
 //   window_probe dpi TITLE FROM TO
 //                               tells the window its monitor's DPI changed from FROM to TO, as
 //                               the system does when it is dragged onto another monitor: its
@@ -191,6 +193,17 @@ void DumpListView(HWND list) {
     const int selected = static_cast<int>(
         SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     std::printf("selected: %d\n", selected + 1);
+    // A list with tick boxes: the rows ticked.
+    if (SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES) {
+        std::string ticked = "ticked:";
+        for (int row = 0; row < rows; ++row) {
+            if ((SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row),
+                              LVIS_STATEIMAGEMASK) &
+                 LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2))
+                ticked += " " + std::to_string(row + 1);
+        }
+        std::printf("%s\n", ticked.c_str());
+    }
     RECT header_place{};
     GetWindowRect(header, &header_place);
     std::printf("header at %ld %ld\n", (header_place.left + header_place.right) / 2,
@@ -376,6 +389,21 @@ int Start(int show, const std::wstring& title, const std::wstring& program) {
     return found && ended ? 0 : 1;
 }
 
+// The clipboard's Unicode text, as it is (no line end added).
+int PrintClipboard() {
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::wstring text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    const std::string shown = Utf8(text);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -387,6 +415,8 @@ int main(int argc, char** argv) {
             std::printf("%s|%s\n", Shown(Text(window)).c_str(), Utf8(ClassOf(window)).c_str());
         return 0;
     }
+    if (verb == "clipboard" && argc == 2)
+        return PrintClipboard();
     if (verb == "start" && argc == 5)
         return Start(std::atoi(argv[2]), Wide(argv[3]), Wide(argv[4]));
     if (verb == "dpi" && argc == 5)

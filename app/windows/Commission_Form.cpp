@@ -1,0 +1,487 @@
+#include "Commission_Form.h"
+
+#include "ConfigForm.h"
+#include "FileDialog.h"
+#include "MessageLoop.h"
+#include "TabOrder.h"
+#include "Text.h"
+#include "WindowTexts.h"
+#include "ZOrder.h"
+
+#include <algorithm>
+#include <commctrl.h>
+#include <iterator>
+#include <span>
+#include <utility>
+#include <vector>
+
+using namespace norvane;
+using namespace norvane::windows;
+using namespace std::literals;
+
+namespace {
+
+namespace window = design::commission_window;
+
+enum ControlId {
+    // One for each address entry, in the order of ADDRESSES.
+    ADDRESS = 300,
+    STEP = ADDRESS + 5,
+    HOST_NAMES,
+    DHCP,
+    FILL,
+    CARDS,
+    CELL,
+    PASSWORD,
+    CHANGE_PASSWORD,
+    NEW_PASSWORD,
+    STATUS,
+    PROGRESS,
+    APPLY,
+    STOP,
+    OPEN,
+    SAVE,
+    CLOSE,
+};
+
+// Opens the cell editor from the message loop: row and column.
+constexpr UINT EDIT_CELL = WM_APP + 1;
+
+struct StripAddress {
+    StripField field;
+    const design::Control* control;
+};
+
+constexpr StripAddress ADDRESSES[] = {
+    {StripField::FirstAddress, &window::First_Edit}, {StripField::Mask, &window::Mask_Edit},
+    {StripField::Gateway, &window::Gateway_Edit},    {StripField::Dns1, &window::Dns1_Edit},
+    {StripField::Dns2, &window::Dns2_Edit},
+};
+
+// The cells the editor serves, in the order Tab moves through them.
+constexpr CommissionColumn PLANNED[] = {CommissionColumn::NewIp, CommissionColumn::Mask,
+                                        CommissionColumn::Gateway, CommissionColumn::Dhcp,
+                                        CommissionColumn::HostName};
+
+// The list's columns as designed at 96 dpi: the tick box, a MAC, an address, "off", a host name;
+// the result takes what is left.
+constexpr int TICK_WIDTH = 24;
+constexpr int MAC_WIDTH = 112;
+constexpr int ADDRESS_WIDTH = 96;
+constexpr int DHCP_WIDTH = 44;
+
+// The system menu and the close box only; not sizeable.
+constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD BUTTON_STYLE = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr std::u16string_view PLAN_FILTER =
+    u"Plans (*.csv, *.json)\0*.csv;*.json\0All files (*.*)\0*.*\0"sv;
+
+int ColumnWidth(CommissionColumn column) {
+    switch (column) {
+    case CommissionColumn::Tick:
+        return TICK_WIDTH;
+    case CommissionColumn::Mac:
+        return MAC_WIDTH;
+    case CommissionColumn::Dhcp:
+        return DHCP_WIDTH;
+    case CommissionColumn::Result:
+        return window::Cards_List.place.width - TICK_WIDTH - MAC_WIDTH - DHCP_WIDTH -
+               5 * ADDRESS_WIDTH - GetSystemMetricsForDpi(SM_CXVSCROLL, DESIGN_DPI) - 4;
+    default:
+        return ADDRESS_WIDTH;
+    }
+}
+
+bool Planned(CommissionColumn column) {
+    return std::ranges::find(PLANNED, column) != std::end(PLANNED);
+}
+
+} // namespace
+
+TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission::Lan lan)
+    : form_(*this, std::move(scan), std::move(lan)) {
+    CreateForm(AOwner, COMMISSION_CAPTION, DIALOG_STYLE, std::nullopt, window::CLIENT);
+    // Plain statics: their "&" is the access key of the field after them.
+    std::vector<MadeControl> labels;
+    for (const auto& [text, field] : window::LABELLED)
+        labels.emplace_back(text, AddControl(WC_STATICW, text->caption,
+                                             WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, text->place, -1));
+    const auto edit = [this](const design::Control& design, DWORD style, int id) {
+        return AddControl(WC_EDITW, design.caption, EDIT_STYLE | style, WS_EX_CLIENTEDGE,
+                          design.place, id);
+    };
+    const auto button = [this](const design::Control& design, DWORD style, int id) {
+        return AddControl(WC_BUTTONW, design.caption, style, 0, design.place, id);
+    };
+
+    for (std::size_t i = 0; i < std::size(ADDRESSES); ++i) {
+        const design::Rect place = ADDRESSES[i].control->place;
+        entries_[i] = std::make_unique<NativeAddressEntry>(Handle(), ADDRESS + static_cast<int>(i),
+                                                           WS_VISIBLE | WS_TABSTOP, Scaled(place));
+        Adopt(entries_[i]->Handle(), place);
+    }
+    Step_Edit.Attach(edit(window::Step_Edit, 0, STEP));
+    HostNames_Edit.Attach(edit(window::HostNames_Edit, 0, HOST_NAMES));
+    HostNames_Edit.Send(EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"press-{n:02}"));
+    Dhcp_CB.Attach(button(window::Dhcp_CB, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, DHCP));
+    Fill_B.Attach(button(window::Fill_B, BUTTON_STYLE, FILL));
+    // Clips its children: the cell editor lies on it.
+    Cards_List.Attach(AddControl(WC_LISTVIEWW, u"",
+                                 WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | LVS_REPORT |
+                                     LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                                 WS_EX_CLIENTEDGE, window::Cards_List.place, CARDS));
+    Cell_Edit.Attach(CreateWindowExW(
+        0, WC_EDITW, L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, Cards_List.Handle(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CELL)), GetModuleHandleW(nullptr), nullptr));
+    SetWindowSubclass(Cell_Edit.Handle(), &TCommissionF::EditorProcedure, 0,
+                      reinterpret_cast<DWORD_PTR>(this));
+    Password_Edit.Attach(edit(window::Password_Edit, ES_PASSWORD, PASSWORD));
+    ChangePassword_CB.Attach(button(window::ChangePassword_CB,
+                                    WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, CHANGE_PASSWORD));
+    NewPassword_Edit.Attach(edit(window::NewPassword_Edit, ES_PASSWORD, NEW_PASSWORD));
+    Password_Edit.SetPasswordChar(PASSWORD_MASK);
+    NewPassword_Edit.SetPasswordChar(PASSWORD_MASK);
+    NewPassword_Edit.Enable(false);
+    Status_Label.Attach(AddControl(WC_STATICW, u"", WS_VISIBLE | SS_NOPREFIX | SS_LEFT, 0,
+                                   window::Status_Label.place, STATUS));
+    Wait_Progress.Attach(
+        AddControl(PROGRESS_CLASSW, u"", PBS_SMOOTH, 0, window::Wait_Progress.place, PROGRESS));
+    Wait_Progress.SetRange(0, 100);
+    Apply_B.Attach(button(window::Apply_B, BUTTON_STYLE, APPLY));
+    Stop_B.Attach(button(window::Stop_B, BUTTON_STYLE, STOP));
+    Open_B.Attach(button(window::Open_B, BUTTON_STYLE, OPEN));
+    Save_B.Attach(button(window::Save_B, BUTTON_STYLE, SAVE));
+    Close_B.Attach(button(window::Close_B, BUTTON_STYLE, CLOSE));
+
+    Cards_List.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
+                                LVS_EX_DOUBLEBUFFER);
+    AddColumns();
+    PlaceInTabOrder(labels);
+    form_.Initialise();
+}
+
+void TCommissionF::AddColumns() {
+    for (const CommissionColumnDesign& design : COMMISSION_COLUMNS) {
+        const int column = static_cast<int>(design.column);
+        if (column < Cards_List.ColumnCount())
+            Cards_List.SetColumnWidth(column, S(ColumnWidth(design.column)));
+        else
+            Cards_List.InsertColumn(column, Wide(design.heading), S(ColumnWidth(design.column)));
+    }
+}
+
+void TCommissionF::PlaceInTabOrder(std::span<const MadeControl> labels) {
+    std::vector<MadeControl> made = {
+        {&window::Step_Edit, Step_Edit.Handle()},
+        {&window::HostNames_Edit, HostNames_Edit.Handle()},
+        {&window::Dhcp_CB, Dhcp_CB.Handle()},
+        {&window::Fill_B, Fill_B.Handle()},
+        {&window::Cards_List, Cards_List.Handle()},
+        {&window::Password_Edit, Password_Edit.Handle()},
+        {&window::ChangePassword_CB, ChangePassword_CB.Handle()},
+        {&window::NewPassword_Edit, NewPassword_Edit.Handle()},
+        {&window::Apply_B, Apply_B.Handle()},
+        {&window::Stop_B, Stop_B.Handle()},
+        {&window::Open_B, Open_B.Handle()},
+        {&window::Save_B, Save_B.Handle()},
+        {&window::Close_B, Close_B.Handle()},
+    };
+    for (std::size_t i = 0; i < std::size(ADDRESSES); ++i)
+        made.emplace_back(ADDRESSES[i].control, entries_[i]->Handle());
+    PutInZOrder(design::TabStops(window::CONTROLS), made);
+    // Each label right before its field, where the keyboard interface looks for the field.
+    for (const auto& [text, field] : window::LABELLED) {
+        const HWND labelled = std::ranges::find(made, field, &MadeControl::first)->second;
+        const HWND label = std::ranges::find(labels, text, &MadeControl::first)->second;
+        const HWND before = GetWindow(labelled, GW_HWNDPREV);
+        if (before != label)
+            SetWindowPos(label, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT TCommissionF::HandleMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case EDIT_CELL:
+        BeginEdit(static_cast<int>(w), static_cast<CommissionColumn>(l));
+        return 0;
+    case WM_NEXTDLGCTL: {
+        // A label's access key: the system's dialog keyboard moves the focus with this, as in a
+        // dialog of its own.
+        const HWND to = LOWORD(l) != 0 ? reinterpret_cast<HWND>(w)
+                                       : GetNextDlgTabItem(Handle(), GetFocus(), w != 0);
+        if (to != nullptr)
+            SetFocus(to);
+        return 0;
+    }
+    case WM_COMMAND:
+        // Esc closes the window, as its Close button does.
+        if (l == 0 && LOWORD(w) == IDCANCEL) {
+            OnClose();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return Form::HandleMessage(message, w, l);
+}
+
+void TCommissionF::OnCommand(int id, int code, HWND from) {
+    for (const auto& entry : entries_) {
+        if (entry->HandleCommand(from, code))
+            return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    switch (id) {
+    case FILL:
+        form_.Fill_BClick();
+        break;
+    case APPLY:
+        form_.Apply_BClick();
+        break;
+    case STOP:
+        form_.StopWaiting_BClick();
+        break;
+    case OPEN:
+        form_.OpenPlan_BClick();
+        break;
+    case SAVE:
+        form_.SavePlan_BClick();
+        break;
+    case CLOSE:
+        OnClose();
+        break;
+    case CHANGE_PASSWORD:
+        NewPassword_Edit.Enable(ChangePassword_CB.Checked() &&
+                                IsWindowEnabled(ChangePassword_CB.Handle()));
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT TCommissionF::OnNotify(const NMHDR* header) {
+    for (const auto& entry : entries_) {
+        if (entry->HandleNotify(header))
+            return 0;
+    }
+    if (header->hwndFrom != Cards_List.Handle())
+        return 0;
+    switch (header->code) {
+    case LVN_ITEMCHANGED: {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+        const UINT before = change->uOldState & LVIS_STATEIMAGEMASK;
+        const UINT after = change->uNewState & LVIS_STATEIMAGEMASK;
+        // A new row gets its empty box: no tick changed.
+        if (!writing_ && (change->uChanged & LVIF_STATE) != 0 && before != 0 && before != after &&
+            change->iItem >= 0)
+            form_.RowTicked(change->iItem, after == INDEXTOSTATEIMAGEMASK(2));
+        break;
+    }
+    case NM_DBLCLK: {
+        const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(header);
+        LVHITTESTINFO hit{};
+        hit.pt = click->ptAction;
+        Cards_List.Send(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+        // After the list view's own handling of the click, which takes the focus back.
+        if (hit.iItem >= 0)
+            PostMessageW(Handle(), EDIT_CELL, static_cast<WPARAM>(hit.iItem),
+                         static_cast<LPARAM>(hit.iSubItem));
+        break;
+    }
+    case LVN_KEYDOWN:
+        if (reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == VK_F2)
+            BeginEdit(Cards_List.FocusedItem(), PLANNED[0]);
+        break;
+    case LVN_BEGINSCROLL:
+        EndEdit(true);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void TCommissionF::BeginEdit(int row, CommissionColumn column) {
+    if (row < 0 || !Planned(column) || form_.applying())
+        return;
+    EndEdit(true);
+    RECT cell{};
+    cell.top = static_cast<int>(column);
+    cell.left = LVIR_LABEL;
+    Cards_List.Send(LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    Cards_List.EnsureVisible(row);
+    edit_row_ = row;
+    edit_column_ = column;
+    Cell_Edit.SetFont(reinterpret_cast<HFONT>(Cards_List.Send(WM_GETFONT)));
+    Cell_Edit.SetText(Cards_List.ItemText(row, static_cast<int>(column)));
+    SetWindowPos(Cell_Edit.Handle(), HWND_TOP, cell.left, cell.top, cell.right - cell.left,
+                 cell.bottom - cell.top, SWP_SHOWWINDOW);
+    Cell_Edit.Send(EM_SETSEL, 0, -1);
+    SetFocus(Cell_Edit.Handle());
+}
+
+void TCommissionF::EndEdit(bool commit) {
+    if (edit_row_ < 0)
+        return;
+    const int row = std::exchange(edit_row_, -1);
+    const std::wstring text = Cell_Edit.Text();
+    // The focus leaves the editor before it hides, which ends no edit a second time.
+    if (GetFocus() == Cell_Edit.Handle())
+        SetFocus(Cards_List.Handle());
+    Cell_Edit.Show(false);
+    if (commit)
+        form_.CellEdited(edit_column_, row, Utf16(text));
+}
+
+void TCommissionF::MoveEdit(int step) {
+    const int row = edit_row_;
+    const auto* at = std::ranges::find(PLANNED, edit_column_);
+    EndEdit(true);
+    const std::ptrdiff_t next = (at - std::begin(PLANNED)) + step;
+    if (next >= 0 && next < static_cast<std::ptrdiff_t>(std::size(PLANNED)))
+        BeginEdit(row, PLANNED[next]);
+}
+
+LRESULT CALLBACK TCommissionF::EditorProcedure(HWND edit, UINT message, WPARAM w, LPARAM l,
+                                               UINT_PTR, DWORD_PTR data) {
+    auto* form = reinterpret_cast<TCommissionF*>(data);
+    switch (message) {
+    case WM_GETDLGCODE:
+        // Return, Esc and Tab are the editor's, not the window's.
+        return DefSubclassProc(edit, message, w, l) | DLGC_WANTALLKEYS | DLGC_WANTTAB;
+    case WM_KEYDOWN:
+        if (w == VK_RETURN || w == VK_ESCAPE) {
+            form->EndEdit(w == VK_RETURN);
+            return 0;
+        }
+        if (w == VK_TAB) {
+            form->MoveEdit(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        // Keys the editor acts on make no character of their own (no beep).
+        if (w == L'\r' || w == L'\x1b' || w == L'\t')
+            return 0;
+        break;
+    case WM_KILLFOCUS:
+        form->EndEdit(true);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(edit, message, w, l);
+}
+
+void TCommissionF::OnClose() {
+    EndEdit(false);
+    if (form_.CloseQuery())
+        EndModal(RESULT_CANCEL);
+}
+
+// The system's entry lays its boxes out once, when it is made: at a new size it is made again.
+void TCommissionF::OnDpiChanged() {
+    for (const auto& entry : entries_) {
+        const HWND old = entry->Handle();
+        entry->Remake(PlaceOf(old));
+        Replace(old, entry->Handle());
+    }
+    AddColumns();
+}
+
+void TCommissionF::SetRowCount(int rows) {
+    EndEdit(false);
+    const bool writing = std::exchange(writing_, true);
+    while (Cards_List.ItemCount() > rows)
+        Cards_List.DeleteItem(Cards_List.ItemCount() - 1);
+    while (Cards_List.ItemCount() < rows)
+        Cards_List.AddItem();
+    // Space ticks the focused row: one is focused from the start.
+    if (rows > 0 && Cards_List.FocusedItem() < 0)
+        Cards_List.SelectItem(0);
+    writing_ = writing;
+}
+
+void TCommissionF::SetCell(CommissionColumn column, int row, const std::u16string& text) {
+    const bool writing = std::exchange(writing_, true);
+    Cards_List.SetItemText(row, static_cast<int>(column), Wide(text));
+    writing_ = writing;
+}
+
+void TCommissionF::SetTicked(int row, bool ticked) {
+    const bool writing = std::exchange(writing_, true);
+    Cards_List.SetChecked(row, ticked);
+    writing_ = writing;
+}
+
+std::u16string TCommissionF::StripText(StripField field) {
+    for (std::size_t i = 0; i < std::size(ADDRESSES); ++i) {
+        if (ADDRESSES[i].field == field)
+            return entries_[i]->IPAddress();
+    }
+    return Utf16((field == StripField::Step ? Step_Edit : HostNames_Edit).Text());
+}
+
+bool TCommissionF::StripDhcpOn() const {
+    return Dhcp_CB.Checked();
+}
+
+std::u16string TCommissionF::Password() const {
+    return Utf16(Password_Edit.Text());
+}
+
+bool TCommissionF::ChangePasswordChecked() const {
+    return ChangePassword_CB.Checked();
+}
+
+std::u16string TCommissionF::NewPassword() const {
+    return Utf16(NewPassword_Edit.Text());
+}
+
+void TCommissionF::SetPasswordEnabled(bool enabled) {
+    EnableControl(Password_Edit.Handle(), enabled);
+    EnableControl(ChangePassword_CB.Handle(), enabled);
+    EnableControl(NewPassword_Edit.Handle(), enabled && ChangePassword_CB.Checked());
+}
+
+void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {
+    const Button* const buttons[] = {&Fill_B, &Apply_B, &Stop_B, &Open_B, &Save_B};
+    EnableControl(buttons[static_cast<int>(button)]->Handle(), enabled);
+}
+
+void TCommissionF::SetStatus(const std::u16string& text) {
+    Status_Label.SetText(Wide(text));
+}
+
+void TCommissionF::SetProgressVisible(bool visible) {
+    Wait_Progress.Show(visible);
+}
+
+void TCommissionF::SetProgressPosition(int percent) {
+    Wait_Progress.SetPosition(percent);
+}
+
+void TCommissionF::ShowProblem(const std::u16string& text) {
+    MessageBoxW(Handle(), Wide(text).c_str(), Wide(COMMISSION_CAPTION).c_str(),
+                MB_OK | MB_ICONWARNING);
+}
+
+std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
+    return AskOpenPath(Handle(), u"Open Plan", PLAN_FILTER);
+}
+
+std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
+    return AskSavePath(Handle(), u"Save Plan", PLAN_FILTER, u"csv");
+}
+
+void TCommissionF::ProcessMessages() {
+    norvane::windows::ProcessMessages();
+}
+
+void TCommissionF::CloseWindow() {
+    OnClose();
+}
