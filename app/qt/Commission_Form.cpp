@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Designed.h"
 #include "IPAddressControl.h"
+#include "WindowDesign.h"
+#include "WindowTexts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,7 +27,11 @@ using norvane::qt::Text;
 
 namespace {
 
-const QString CAPTION = QStringLiteral("Commission Cards");
+namespace window = norvane::design::commission_window;
+
+QString Caption(const norvane::design::Control& design) {
+    return Text(design.caption);
+}
 const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
 
 // Blank reads as the empty text.
@@ -38,7 +44,7 @@ std::u16string AddressText(TIPAddressControl* entry) {
 TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commission::Lan lan)
     : QDialog(AOwner), form_(*this, std::move(scan), std::move(lan)) {
     setObjectName(QStringLiteral("CommissionF"));
-    setWindowTitle(CAPTION);
+    setWindowTitle(Text(COMMISSION_CAPTION));
     setModal(true);
 
     // Created in the order the Tab key visits them.
@@ -50,23 +56,23 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
         strip->addWidget(field, row, column + 1);
     };
     First_Edit = new TIPAddressControl(this);
-    add(QStringLiteral("F&irst address"), First_Edit, 0, 0);
-    Step_Edit = new QLineEdit(QStringLiteral("1"), this);
-    add(QStringLiteral("Ste&p"), Step_Edit, 0, 2);
+    add(Caption(window::First_Label), First_Edit, 0, 0);
+    Step_Edit = new QLineEdit(Caption(window::Step_Edit), this);
+    add(Caption(window::Step_Label), Step_Edit, 0, 2);
     Mask_Edit = new TIPAddressControl(this);
-    add(QStringLiteral("&Mask"), Mask_Edit, 0, 4);
+    add(Caption(window::Mask_Label), Mask_Edit, 0, 4);
     Gateway_Edit = new TIPAddressControl(this);
-    add(QStringLiteral("&Gateway"), Gateway_Edit, 1, 0);
+    add(Caption(window::Gateway_Label), Gateway_Edit, 1, 0);
     Dns1_Edit = new TIPAddressControl(this);
-    add(QStringLiteral("DNS &1"), Dns1_Edit, 1, 2);
+    add(Caption(window::Dns1_Label), Dns1_Edit, 1, 2);
     Dns2_Edit = new TIPAddressControl(this);
-    add(QStringLiteral("DNS &2"), Dns2_Edit, 1, 4);
+    add(Caption(window::Dns2_Label), Dns2_Edit, 1, 4);
     HostNames_Edit = new QLineEdit(this);
     HostNames_Edit->setPlaceholderText(QStringLiteral("press-{n:02}"));
-    add(QStringLiteral("Host &names"), HostNames_Edit, 2, 0);
-    Dhcp_CB = new QCheckBox(QStringLiteral("&DHCP"), this);
+    add(Caption(window::HostNames_Label), HostNames_Edit, 2, 0);
+    Dhcp_CB = new QCheckBox(Caption(window::Dhcp_CB), this);
     strip->addWidget(Dhcp_CB, 2, 2, 1, 2);
-    Fill_B = new QPushButton(QStringLiteral("&Fill"), this);
+    Fill_B = new QPushButton(Caption(window::Fill_B), this);
     strip->addWidget(Fill_B, 2, 5);
     for (int column : {1, 3, 5})
         strip->setColumnStretch(column, 1);
@@ -89,19 +95,19 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     Cards_List->installEventFilter(this);
-    auto* list_label = new QLabel(QStringLiteral("&Cards"), this);
+    auto* list_label = new QLabel(Caption(window::Cards_Label), this);
     list_label->setBuddy(Cards_List);
 
     auto* passwords = new QHBoxLayout;
     Password_Edit = new QLineEdit(this);
     Password_Edit->setEchoMode(QLineEdit::Password);
-    auto* password_label = new QLabel(QStringLiteral("Pass&word"), this);
+    auto* password_label = new QLabel(Caption(window::Password_Label), this);
     password_label->setBuddy(Password_Edit);
-    ChangePassword_CB = new QCheckBox(QStringLiteral("C&hange password"), this);
+    ChangePassword_CB = new QCheckBox(Caption(window::ChangePassword_CB), this);
     NewPassword_Edit = new QLineEdit(this);
     NewPassword_Edit->setEchoMode(QLineEdit::Password);
     NewPassword_Edit->setEnabled(false);
-    auto* new_label = new QLabel(QStringLiteral("New pa&ssword"), this);
+    auto* new_label = new QLabel(Caption(window::NewPassword_Label), this);
     new_label->setBuddy(NewPassword_Edit);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              password_label, Password_Edit, ChangePassword_CB, new_label, NewPassword_Edit})
@@ -113,11 +119,11 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Wait_Progress->setRange(0, 100);
 
     auto* buttons = new QHBoxLayout;
-    Apply_B = new QPushButton(QStringLiteral("&Apply"), this);
-    Stop_B = new QPushButton(QStringLiteral("S&top Waiting"), this);
-    Open_B = new QPushButton(QStringLiteral("&Open Plan…"), this);
-    Save_B = new QPushButton(QStringLiteral("Sa&ve Plan…"), this);
-    Close_B = new QPushButton(QStringLiteral("Clos&e"), this);
+    Apply_B = new QPushButton(Caption(window::Apply_B), this);
+    Stop_B = new QPushButton(Caption(window::Stop_B), this);
+    Open_B = new QPushButton(Caption(window::Open_B), this);
+    Save_B = new QPushButton(Caption(window::Save_B), this);
+    Close_B = new QPushButton(Caption(window::Close_B), this);
     for (QPushButton* button : {Apply_B, Stop_B, Open_B, Save_B, Close_B}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -291,8 +297,8 @@ void TCommissionF::SetProgressPosition(int percent) {
 }
 
 void TCommissionF::ShowProblem(const std::u16string& text) {
-    QMessageBox box(QMessageBox::Warning, CAPTION, QString::fromStdU16String(text), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Warning, Text(COMMISSION_CAPTION), QString::fromStdU16String(text),
+                    QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -101,14 +101,13 @@ QMenu* TMainF::GridMenu() {
     grid_menu_->setObjectName(QStringLiteral("GridMenu"));
     const bool idle = logic_.CommissionAvailable();
     grid_menu_
-        ->addAction(QStringLiteral("&Commission Cards…"), this,
+        ->addAction(Text(COMMISSION_COMMAND), this,
                     [this] { RunHandler([this] { OpenCommission(); }); })
         ->setEnabled(idle);
     grid_menu_
-        ->addAction(QStringLiteral("&Save List…"), this,
-                    [this] { RunHandler([this] { SaveList(); }); })
+        ->addAction(Text(SAVE_LIST_COMMAND), this, [this] { RunHandler([this] { SaveList(); }); })
         ->setEnabled(idle);
-    grid_menu_->addAction(QStringLiteral("C&opy"), this, [this] { CopyRow(); })
+    grid_menu_->addAction(Text(COPY_COMMAND), this, [this] { CopyRow(); })
         ->setEnabled(idle && logic_.row_selected());
     return grid_menu_;
 }
