@@ -53,7 +53,9 @@ PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& p
                                  const std::optional<std::u16string>& new_password) {
     PreparedCommands prepared;
     for (const PlannedCard& planned : check.cards)
-        if (!planned.changes.empty())
+        // A new password is a change of its own, for a card that has one.
+        if (!planned.changes.empty() ||
+            (new_password && password && planned.card->card.pswd != u"OFF"))
             if (auto command = Prepare(planned, password, new_password, prepared))
                 prepared.commands.push_back(std::move(*command));
     return prepared;

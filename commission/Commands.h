@@ -32,7 +32,8 @@ using PasswordLookup = std::function<std::u16string(const ScannedCard& card)>;
 // Each changed card's command: its reported settings with the row's, as the configure dialog
 // starts from them, and its password from `password` for a card that reports one (none when
 // `password` is empty: a dry run that asks nobody). With `new_password`, each command to such a
-// card changes its password too.
+// card changes its password too, and such a card that the plan leaves as it is gets one for
+// that alone.
 PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& password,
                                  const std::optional<std::u16string>& new_password = std::nullopt);
 

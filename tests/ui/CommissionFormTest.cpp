@@ -435,6 +435,27 @@ TEST(CommissionFormTest, ASecondApplyJudgesTheCardsAsTheyAnswered) {
     EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "unchanged");
 }
 
+TEST(CommissionFormTest, ANewPasswordIsSentToTickedCardsThatPlanNothingElse) {
+    std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+        cards[i].card.password = i == 1 ? u"" : u"secret";
+    }
+    Lab lab(cards);
+    lab.Tick({0, 1, 2});
+    lab.controls.password = u"secret";
+    lab.controls.change_password = true;
+    lab.controls.new_password = u"fresh";
+    lab.form->Apply_BClick();
+    EXPECT_EQ(lab.segment.commands.size(), 2u);
+    EXPECT_EQ(lab.segment.cards[0].card.password, u"fresh");
+    EXPECT_EQ(lab.segment.cards[1].card.password, u"");
+    EXPECT_EQ(lab.segment.cards[2].card.password, u"fresh");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "applied");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "unchanged");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "applied");
+}
+
 class PlanFile {
 public:
     explicit PlanFile(const std::string& name)
