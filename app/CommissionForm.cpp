@@ -366,13 +366,6 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
     // "Stop Waiting" is heard.
     commission::Lan lan = lan_;
     lan.between_slices = [this] { controls_.ProcessMessages(); };
-    lan.pause = [this](int ms, std::stop_token stop) {
-        constexpr int SLICE_MS = 50;
-        for (int left = ms; left > 0 && !stop.stop_requested(); left -= SLICE_MS) {
-            controls_.ProcessMessages();
-            lan_.pause(std::min(left, SLICE_MS), stop);
-        }
-    };
     std::vector<commission::CardResult> results;
     try {
         results = commission::ApplyCommands(

@@ -42,7 +42,7 @@ FirstAnswers AwaitFirstAnswers(const std::vector<std::u16string>& macs, const La
     FirstAnswers answers{std::vector<std::optional<ScannedCard>>(macs.size()), true, false};
     // False when a stop was asked for instead.
     const auto pause = [&] {
-        lan.pause(SETTLE_PAUSE_MS, stop);
+        PauseLan(lan, SETTLE_PAUSE_MS, stop);
         answers.stopped = stop.stop_requested();
         return !answers.stopped;
     };

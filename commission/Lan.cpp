@@ -2,6 +2,7 @@
 
 #include "SlicedWait.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -13,6 +14,15 @@ void Lan::StoppablePause(int ms, std::stop_token stop) {
     std::condition_variable_any woken;
     std::unique_lock lock(mutex);
     woken.wait_for(lock, stop, std::chrono::milliseconds(ms), [] { return false; });
+}
+
+void PauseLan(const Lan& lan, int ms, std::stop_token stop) {
+    if (!lan.between_slices)
+        return lan.pause(ms, stop);
+    for (int left = ms; left > 0 && !stop.stop_requested(); left -= EVENT_SLICE_MS) {
+        lan.between_slices();
+        lan.pause(std::min(left, EVENT_SLICE_MS), stop);
+    }
 }
 
 ScanResult ScanLan(const Lan& lan) {

@@ -59,5 +59,26 @@ TEST(LanTest, TheCallerRunsBetweenSlicesWhileTheScanCollects) {
     EXPECT_EQ(scan.own.size(), 1u);
 }
 
+TEST(LanTest, APauseIsCutIntoSlicesWithTheCallerBetweenThem) {
+    std::vector<int> pauses;
+    std::stop_source stop;
+    int calls = 0;
+    Lan lan;
+    lan.pause = [&](int ms, std::stop_token) { pauses.push_back(ms); };
+    PauseLan(lan, 120, stop.get_token());
+    EXPECT_EQ(pauses, (std::vector<int>{120})) << "without between_slices, one pause";
+
+    pauses.clear();
+    lan.between_slices = [&] {
+        if (++calls == 3)
+            stop.request_stop();
+    };
+    PauseLan(lan, 120, stop.get_token());
+    EXPECT_EQ(pauses, (std::vector<int>{50, 50, 20}));
+    EXPECT_EQ(calls, 3);
+    PauseLan(lan, 120, stop.get_token());
+    EXPECT_EQ(calls, 3) << "a stop asked for ends the pause";
+}
+
 } // namespace
 } // namespace norvane::commission
