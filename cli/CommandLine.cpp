@@ -66,7 +66,7 @@ Options:
   --mask A          new subnet mask
   --gateway A       new default gateway
   --dhcp on|off     DHCP on or off
-  --hostname H      new host name (7-bit ASCII, no ';')
+  --hostname H      new host name (7-bit ASCII, no ';', 63 characters at most)
   --dns1 A          new primary DNS server
   --dns2 A          new secondary DNS server
   --new-password    also set a new password, asked for after the current one
@@ -373,7 +373,7 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
                            configure.dhcp = value == "on";
                        }});
     options.push_back({"hostname", true, [&configure](const std::string& value) {
-                           if (const auto reason = WhyNotSendableTrimmed(value))
+                           if (const auto reason = WhyNotHostName(value))
                                throw UsageError("--hostname: the name " + *reason);
                            configure.hostname = value;
                        }});
@@ -528,6 +528,16 @@ Invocation ParseDecode(std::span<const std::string> arguments) {
     return decode;
 }
 
+struct Command {
+    std::string_view name;
+    Invocation (*parse)(std::span<const std::string> arguments);
+};
+
+const Command COMMANDS[] = {
+    {"scan", ParseScan},     {"configure", ParseConfigure}, {"decode", ParseDecode},
+    {"export", ParseExport}, {"plan", ParsePlan},           {"apply", ParseApply},
+};
+
 } // namespace
 
 Invocation ParseCommandLine(std::span<const std::string> arguments) {
@@ -540,20 +550,18 @@ Invocation ParseCommandLine(std::span<const std::string> arguments) {
         return HelpRequest{PROGRAM_HELP};
     if (command == "--version")
         return VersionRequest{};
-    if (command == "scan")
-        return ParseScan(rest);
-    if (command == "configure")
-        return ParseConfigure(rest);
-    if (command == "decode")
-        return ParseDecode(rest);
-    if (command == "export")
-        return ParseExport(rest);
-    if (command == "plan")
-        return ParsePlan(rest);
-    if (command == "apply")
-        return ParseApply(rest);
+    for (const Command& known : COMMANDS)
+        if (command == known.name)
+            return known.parse(rest);
     throw UsageError("unknown command '" + command +
                      "' (commands: scan, configure, decode, export, plan, apply)");
+}
+
+std::string HelpCommand(std::span<const std::string> arguments) {
+    for (const Command& known : COMMANDS)
+        if (!arguments.empty() && arguments.front() == known.name)
+            return "norvane-cli " + std::string(known.name) + " --help";
+    return "norvane-cli --help";
 }
 
 } // namespace norvane::cli

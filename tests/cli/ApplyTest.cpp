@@ -22,13 +22,14 @@ protected:
         ResetLan();
     }
 
-    // Five cards: one heard on both addresses, one with a password; a tunnel that is not
-    // scanned; nothing sent yet.
+    // Five cards: one heard on both addresses, one with a password; a tunnel and an interface
+    // that is down, neither scanned; nothing sent yet.
     void ResetLan() {
         h.Reset();
         h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"},
                         {"eth2", "198.51.100.1", "255.255.255.0"}};
         h.lan.others = {{"tun0", "10.8.0.2", "255.255.255.255"}};
+        h.lan.down = {{"eth9", "10.99.1.1", "255.255.255.0"}};
         h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
                        SimulatorCard("02-00-00-00-00-02", "192.0.2.12", "192.0.2.1"),
                        SimulatorCard("02-00-00-00-00-03", "198.51.100.13", "198.51.100.1"),
@@ -120,10 +121,19 @@ TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
         {"this computer's address that is not scanned", "02-00-00-00-00-01,10.8.0.2,\n",
          "plan.csv:2: once the plan is applied, 10.8.0.2 is held by 02-00-00-00-00-01 and by "
          "this computer"},
+        {"an address of this computer whose interface is down", "02-00-00-00-00-01,10.99.1.1,\n",
+         "plan.csv:2: once the plan is applied, 10.99.1.1 is held by 02-00-00-00-00-01 and by "
+         "this computer"},
         {"a broadcast address", "02-00-00-00-00-01,192.0.2.255,\n",
          "192.0.2.255 is the broadcast address of its mask 255.255.255.0"},
         {"a host name the card would change", "02-00-00-00-00-01,,\"a?;b\"\n",
          "plan.csv:2: column hostname: the value contains ';'"},
+        {"a host name longer than a card keeps",
+         "02-00-00-00-00-01,," + std::string(300, 'h') + "\n",
+         "plan.csv:2: column hostname: the value is 300 characters long, and a card keeps 63 at "
+         "most"},
+        {"a host name one character too long", "02-00-00-00-00-01,," + std::string(64, 'h') + "\n",
+         "the value is 64 characters long, and a card keeps 63 at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,14 +46,24 @@ TEST_F(PlanVerbTest, OnlyAndScanOrderChooseTheCardsAndTheirOrder) {
 }
 
 TEST_F(PlanVerbTest, SkipsEveryAddressOfThisComputerScannedOrNot) {
-    h.lan.others = {{"tun0", "192.0.2.102", "255.255.255.255"}};
-    const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120"});
-    EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
-    EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
-                       "02-00-00-00-00-01,192.0.2.100,,,off,,,\n"
-                       "02-00-00-00-00-02,192.0.2.101,,,off,,,\n"
-                       "02-00-00-00-00-03,192.0.2.103,,,off,,,\n");
-    EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos) << run.err;
+    const LocalInterface unscanned = {"eth7", "192.0.2.102", "255.255.255.0"};
+    const std::pair<const char*, std::vector<LocalInterface> FakeLan::*> cases[] = {
+        {"a tunnel's address", &FakeLan::others},
+        {"an address of an interface that is down", &FakeLan::down},
+    };
+    for (const auto& [name, list] : cases) {
+        SCOPED_TRACE(name);
+        SetUp();
+        h.lan.*list = {unscanned};
+        const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120"});
+        EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+        EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
+                           "02-00-00-00-00-01,192.0.2.100,,,off,,,\n"
+                           "02-00-00-00-00-02,192.0.2.101,,,off,,,\n"
+                           "02-00-00-00-00-03,192.0.2.103,,,off,,,\n");
+        EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos)
+            << run.err;
+    }
 }
 
 TEST_F(PlanVerbTest, AStepAndAHostNamePatternFillTheirColumns) {
@@ -86,7 +96,7 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
          "--hostname: host name pattern: the placeholder at character 7"},
         {"host names too long",
          {"plan", "--range", "192.0.2.100", "--hostname", std::string(62, 'a') + "{n:02}"},
-         "64 characters long; a host name has 63 at most; no plan was written"},
+         "64 characters long, and a card keeps 63 at most; no plan was written"},
         {"a range backwards",
          {"plan", "--range", "192.0.2.100-192.0.2.99"},
          "192.0.2.99 comes before 192.0.2.100"},
