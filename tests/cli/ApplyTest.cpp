@@ -503,6 +503,42 @@ TEST_F(ApplyTest, ADryRunMakesEveryCheckTheRealRunMakes) {
     }
 }
 
+TEST_F(ApplyTest, APlanThatCannotBeReadFailsAsADecodeFileThatCannotBeReadDoes) {
+    const std::string missing = File("gone.csv", "mac\n");
+    std::filesystem::remove(missing);
+    const std::string directory = std::filesystem::path(missing).parent_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "there is no such file"},
+        {directory, "it is a directory, not a file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        const CliRun applied = h.Run({"apply", path, "--dry-run"});
+        const CliRun decoded = h.Run({"decode", path});
+        EXPECT_EQ(applied.status, ExitStatus::Failure);
+        EXPECT_EQ(applied.status, decoded.status);
+        EXPECT_EQ(applied.err, "norvane-cli: cannot open the plan " + path + ": " + reason + "\n");
+        EXPECT_EQ(decoded.err, "norvane-cli: cannot open " + path + ": " + reason + "\n");
+        EXPECT_EQ(h.lan.Scans(), 0u);
+    }
+}
+
+TEST_F(ApplyTest, CellsSeparatedByAnotherCharacterGetTheSameHintQuotedOrNot) {
+    const std::string hint = "; cells are separated by ','; nothing was sent";
+    const std::pair<const char*, std::string> cases[] = {
+        {"';' between unquoted cells", "mac;ip\n02-00-00-00-00-01;192.0.2.21\n"},
+        {"';' between quoted cells", "\"mac\";\"ip\"\n\"02-00-00-00-00-01\";\"192.0.2.21\"\n"},
+        {"a tab between unquoted cells", "mac\tip\n02-00-00-00-00-01\t192.0.2.21\n"},
+        {"a tab between quoted cells", "\"mac\"\t\"ip\"\n\"02-00-00-00-00-01\"\t\"192.0.2.21\"\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const CliRun run = h.Run({"apply", File("semicolons.csv", text), "--dry-run"});
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_NE(run.err.find(hint), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(ApplyTest, APlanThatNamesNoCardIsRefused) {
     for (const char* text : {"mac,ip\n", "MAC,IP\r\n", "[]"}) {
         SCOPED_TRACE(text);
