@@ -7,7 +7,6 @@
 #include "PlanReader.h"
 #include "PlanWriter.h"
 #include "ReadError.h"
-#include "SubnetRules.h"
 #include "TextConversion.h"
 #include "UnsendableSetting.h"
 
@@ -81,22 +80,6 @@ std::string ResultText(const commission::CardResult& result) {
         text += "; " + std::string(difference.key) + " sent " + EscapeForDisplay(difference.sent) +
                 ", reported " + EscapeForDisplay(difference.reported);
     return text;
-}
-
-// Where the card was heard, when its planned address lies outside that segment's subnet.
-std::optional<std::string> OutsideSegment(const commission::ScannedCard& card,
-                                          const LocalInterface& local,
-                                          const commission::PlanRow& row) {
-    const Anybus planned = commission::PlannedSettings(card.card, row);
-    const auto address = ParseDottedQuad(std::u16string_view(planned.ip));
-    const auto local_address = ParseDottedQuad(std::string_view(local.address));
-    const auto mask = ParseDottedQuad(std::string_view(local.netmask));
-    if (planned.dhcp == u"ON" || !address || !local_address || !mask ||
-        (*address & *mask) == (*local_address & *mask))
-        return std::nullopt;
-    return EscapeForDisplay(planned.ip) + " is outside the subnet of " + local.address + "/" +
-           local.netmask + ", where the card was heard: this computer needs an address there " +
-           "to reach it";
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -177,10 +160,6 @@ CommissionForm::Review CommissionForm::Reviewed() const {
     };
     sort(check.problems, review.problems);
     sort(check.warnings, review.warnings);
-    for (const commission::PlannedCard& planned : check.cards)
-        if (const auto outside = OutsideSegment(
-                *planned.card, scan_.locals[planned.card->local_index], *planned.row))
-            review.warnings[static_cast<int>(planned.row->line) - 1].push_back(*outside);
     return review;
 }
 

@@ -70,6 +70,11 @@ std::optional<std::u16string> WhyNotSendableSettings(const TypedSettings& settin
         if (field.value)
             if (const auto found = FindUnsendable(*field.value))
                 return Refusal(field, *found);
+    // Every character is ASCII by now: units count characters.
+    if (const auto reason = WhyHostNameTooLong(settings.host_name.size())) {
+        const std::string text = "The host name " + *reason + ".\n\nNothing has been sent.";
+        return std::u16string(text.begin(), text.end());
+    }
     return std::nullopt;
 }
 

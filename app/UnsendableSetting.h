@@ -15,9 +15,10 @@ struct TypedSettings {
 };
 
 // The text of the box in which the dialog refuses these values (UNSENDABLE_SETTING_CAPTION),
-// naming the first field (in the dialog's order) and the character that stop it; or nothing when
-// they can be sent. A password's character is named by its kind and
-// position only: the field is masked, and the box must not show part of a secret.
+// naming the first field (in the dialog's order) and the character that stop it, or a host name
+// longer than a card keeps (WhyNotHostName's rule); or nothing when they can be sent. A password's
+// character is named by its kind and position only: the field is masked, and the box must not show
+// part of a secret.
 std::optional<std::u16string> WhyNotSendableSettings(const TypedSettings& settings);
 
 } // namespace norvane

@@ -4,6 +4,7 @@
 #include "ApplyResults.h"
 #include "CardPasswords.h"
 #include "DisplayText.h"
+#include "InputFile.h"
 #include "InterfaceSelection.h"
 #include "PlanReader.h"
 #include "ReadError.h"
@@ -11,32 +12,10 @@
 #include "TextConversion.h"
 #include "UsageError.h"
 
-#include <fstream>
-
 namespace norvane::cli {
 namespace {
 
 constexpr std::size_t MAX_PLAN_BYTES = 16 << 20;
-
-std::string ReadPlanText(const std::string& path, std::istream& in) {
-    std::ifstream file;
-    if (path != "-") {
-        file.open(path, std::ios::binary);
-        if (!file)
-            throw UsageError("cannot open the plan " + path);
-    }
-    std::istream& source = path == "-" ? in : file;
-    std::string text;
-    char buffer[4096];
-    while (source.read(buffer, sizeof buffer) || source.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(source.gcount()));
-        if (text.size() > MAX_PLAN_BYTES)
-            throw UsageError("the plan " + path + " is larger than any plan of cards can be");
-    }
-    if (source.bad())
-        throw UsageError("cannot read the plan " + path);
-    return text;
-}
 
 std::string Located(const std::string& plan, std::size_t line, const std::string& message) {
     return plan + (line ? ":" + std::to_string(line) : std::string()) + ": " + message;
@@ -57,7 +36,7 @@ ExitStatus Outcome(const std::vector<commission::CardResult>& results) {
 }
 
 std::string Commands(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " command" : " commands");
+    return commission::Counted(count, "command", "commands");
 }
 
 } // namespace
@@ -65,7 +44,10 @@ std::string Commands(std::size_t count) {
 ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
     std::vector<commission::PlanRow> rows;
     try {
-        rows = commission::ReadPlan(ReadPlanText(options.plan, environment.in));
+        rows = commission::ReadPlan(ReadInputFile(
+            options.plan, environment.in,
+            options.plan == "-" ? "the plan on standard input" : "the plan " + options.plan,
+            MAX_PLAN_BYTES, "is larger than any plan of cards can be"));
     } catch (const commission::ReadError& error) {
         throw UsageError(Located(options.plan, error.line, error.where + ": " + error.what()) +
                          "; nothing was sent");

@@ -27,7 +27,8 @@ ExitStatus RunCli(std::span<const std::string> arguments, Environment& environme
     try {
         invocation = ParseCommandLine(arguments);
     } catch (const UsageError& error) {
-        environment.err << "norvane-cli: " << error.what() << "\nTry 'norvane-cli --help'.\n";
+        environment.err << "norvane-cli: " << error.what() << "\nTry '" << HelpCommand(arguments)
+                        << "'.\n";
         return ExitStatus::Usage;
     }
     try {

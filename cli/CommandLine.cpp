@@ -66,7 +66,7 @@ Options:
   --mask A          new subnet mask
   --gateway A       new default gateway
   --dhcp on|off     DHCP on or off
-  --hostname H      new host name (7-bit ASCII, no ';')
+  --hostname H      new host name (7-bit ASCII, no ';', 63 characters at most)
   --dns1 A          new primary DNS server
   --dns2 A          new secondary DNS server
   --new-password    also set a new password, asked for after the current one
@@ -118,21 +118,25 @@ const char* const PLAN_HELP = R"(Usage: norvane-cli plan --range FIRST[-LAST] [O
 
 Scans and writes a plan that gives the cards seen consecutive IP addresses from
 the range, for you to read, edit and then apply. Addresses in use are skipped:
-those that cards left out of the plan report, this computer's own, the gateway,
-and the network and broadcast addresses of the mask each card will have (--mask,
-or else its own). Each planned row also sets DHCP off; every other column is
-left empty, which keeps the card's value. A plan that apply would refuse, such
-as one with a gateway outside a card's subnet, is not written.
+those that cards left out of the plan report, every one of this computer's
+(scanned or not, of interfaces that are down too), the gateway, and the network
+and broadcast addresses of the mask each card will have (--mask, or else its
+own). Each planned row also sets DHCP off; every other column is left empty,
+which keeps the card's value. A plan that apply would refuse, such as one with a
+gateway outside a card's subnet, is not written; a card planned outside the
+subnet of the address it was heard on is warned about.
 
 Options:
   --range FIRST[-LAST]  the addresses to hand out (without LAST: up to the end
-                        of FIRST's subnet, or 255 addresses)
+                        of FIRST's subnet, a /32's one address and a /31's
+                        two, or 255 addresses when no mask is known)
   --step N          try every Nth address of the range (default 1)
   --mask M          also give every planned card this subnet mask
   --gateway G       also give every planned card this default gateway
   --hostname P      also give every planned card a host name from the pattern P:
                     {n} is its number from 1, {n:02} that number zero-padded to
-                    2 digits (press-{n:02}: press-01, press-02, ...)
+                    2 digits (press-{n:02}: press-01, press-02, ...); a card
+                    keeps 63 characters at most
   --order mac|scan  hand out addresses by MAC (default) or in scan order
   --only MAC        plan only this card (repeatable); the others keep theirs
   --csv | --json    the plan's format (CSV by default)
@@ -187,10 +191,10 @@ A card that reports a password (PSWD other than OFF) needs it; without either
 option it is asked for on the terminal. Passwords are never taken from the
 command line or the plan, and never printed.
 
-Exit status: 0 every card applied or unchanged; 1 failure: a command not sent,
-or an address that could not be scanned; 2 refused, nothing sent; 3 a card
-still reports other settings; 4 a card did not answer within --wait-ms (4 wins
-over 3, and both over 1).
+Exit status: 0 every card applied or unchanged; 1 failure: the plan could not be
+read, a command not sent, or an address that could not be scanned; 2 refused,
+nothing sent; 3 a card still reports other settings; 4 a card did not answer
+within --wait-ms (4 wins over 3, and both over 1).
 )";
 
 const char* const DECODE_HELP = R"(Usage: norvane-cli decode [FILE]
@@ -373,7 +377,7 @@ Invocation ParseConfigure(std::span<const std::string> arguments) {
                            configure.dhcp = value == "on";
                        }});
     options.push_back({"hostname", true, [&configure](const std::string& value) {
-                           if (const auto reason = WhyNotSendableTrimmed(value))
+                           if (const auto reason = WhyNotHostName(value))
                                throw UsageError("--hostname: the name " + *reason);
                            configure.hostname = value;
                        }});
@@ -528,6 +532,16 @@ Invocation ParseDecode(std::span<const std::string> arguments) {
     return decode;
 }
 
+struct Command {
+    std::string_view name;
+    Invocation (*parse)(std::span<const std::string> arguments);
+};
+
+const Command COMMANDS[] = {
+    {"scan", ParseScan},     {"configure", ParseConfigure}, {"decode", ParseDecode},
+    {"export", ParseExport}, {"plan", ParsePlan},           {"apply", ParseApply},
+};
+
 } // namespace
 
 Invocation ParseCommandLine(std::span<const std::string> arguments) {
@@ -540,20 +554,18 @@ Invocation ParseCommandLine(std::span<const std::string> arguments) {
         return HelpRequest{PROGRAM_HELP};
     if (command == "--version")
         return VersionRequest{};
-    if (command == "scan")
-        return ParseScan(rest);
-    if (command == "configure")
-        return ParseConfigure(rest);
-    if (command == "decode")
-        return ParseDecode(rest);
-    if (command == "export")
-        return ParseExport(rest);
-    if (command == "plan")
-        return ParsePlan(rest);
-    if (command == "apply")
-        return ParseApply(rest);
+    for (const Command& known : COMMANDS)
+        if (command == known.name)
+            return known.parse(rest);
     throw UsageError("unknown command '" + command +
                      "' (commands: scan, configure, decode, export, plan, apply)");
+}
+
+std::string HelpCommand(std::span<const std::string> arguments) {
+    for (const Command& known : COMMANDS)
+        if (!arguments.empty() && arguments.front() == known.name)
+            return "norvane-cli " + std::string(known.name) + " --help";
+    return "norvane-cli --help";
 }
 
 } // namespace norvane::cli

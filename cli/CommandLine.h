@@ -107,4 +107,8 @@ using Invocation = std::variant<HelpRequest, VersionRequest, ScanOptions, Config
 // cannot carry, and a configure that would change nothing.
 Invocation ParseCommandLine(std::span<const std::string> arguments);
 
+// What to run for help after ParseCommandLine refused `arguments`: "norvane-cli COMMAND --help"
+// when they start with a command, else "norvane-cli --help".
+std::string HelpCommand(std::span<const std::string> arguments);
+
 } // namespace norvane::cli

@@ -110,7 +110,7 @@ ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& enviro
         endpoint->Broadcast(BuildConfigureCommand(settings.entry), DISCOVERY_PORT);
     } catch (const std::exception& error) {
         environment.err << "norvane-cli: could not send the settings to " << shown << " from "
-                        << address << ", where it was heard: " << error.what() << '\n';
+                        << address << ", where it was heard: " << FailureReason(error) << '\n';
         return ExitStatus::Failure;
     }
     environment.err << "Sent the settings to " << shown << " from " << address << '\n';

@@ -1,50 +1,28 @@
 #include "DecodeVerb.h"
 
 #include "Constants.h"
+#include "InputFile.h"
 #include "Json.h"
 #include "ReplyFields.h"
 #include "ReplyParser.h"
 #include "WireEncoding.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 
 namespace norvane::cli {
-namespace {
-
-std::optional<Bytes> ReadAll(const DecodeOptions& options, Environment& environment) {
-    std::ifstream file;
-    if (options.file) {
-        file.open(*options.file, std::ios::binary);
-        if (!file) {
-            environment.err << "norvane-cli: cannot open " << *options.file << '\n';
-            return std::nullopt;
-        }
-    }
-    std::istream& in = options.file ? file : environment.in;
-    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        environment.err << "norvane-cli: cannot read " << options.file.value_or("standard input")
-                        << '\n';
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-} // namespace
-
 ExitStatus RunDecodeVerb(const DecodeOptions& options, Environment& environment) {
-    const auto bytes = ReadAll(options, environment);
-    if (!bytes)
-        return ExitStatus::Failure;
+    const std::string path = options.file.value_or("-");
+    const std::string text =
+        ReadInputFile(path, environment.in, path == "-" ? "standard input" : path);
+    const Bytes bytes(text.begin(), text.end());
 
     Anybus entry;
     ReplyReading reading = ReplyReading::NotAReply;
-    if (bytes->size() > RECEIVE_BUFFER_SIZE) {
-        environment.err << bytes->size() << " bytes: longer than " << RECEIVE_BUFFER_SIZE
+    if (bytes.size() > RECEIVE_BUFFER_SIZE) {
+        environment.err << bytes.size() << " bytes: longer than " << RECEIVE_BUFFER_SIZE
                         << ", so a scan drops the datagram unread\n";
     } else {
-        entry.reply = DecodeWire(*bytes);
+        entry.reply = DecodeWire(bytes);
         reading = ReadReply(entry);
     }
 

@@ -7,11 +7,7 @@
 namespace norvane::cli {
 
 std::vector<LocalInterface> OwnAddresses(const Environment& environment) {
-    std::vector<LocalInterface> up;
-    for (const InterfaceAddress& address : environment.read_interfaces())
-        if (address.up)
-            up.push_back(address.local);
-    return up;
+    return OwnInterfaces(environment.read_interfaces());
 }
 
 std::vector<LocalInterface> SelectInterfaces(const Environment& environment,

@@ -69,14 +69,15 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         environment.err << "skipped " << FormatDottedQuad(address) << ": " << why << '\n';
     if (plan.shortfall)
         throw UsageError(*plan.shortfall + "; no plan was written");
+    for (const std::string& warning : plan.warnings)
+        environment.err << "norvane-cli: warning: " << warning << '\n';
     for (const std::string& refusal : plan.refusals)
         environment.err << "norvane-cli: " << refusal << '\n';
     if (!plan.refusals.empty())
         throw UsageError("apply would refuse this plan; no plan was written");
     environment.out << commission::WritePlan(plan.rows, PlanFormatOf(options.format));
-    environment.err << "Planned " << cards.size() << (cards.size() == 1 ? " card" : " cards")
-                    << " in " << range
-                    << "; read the plan, then: norvane-cli apply PLAN --dry-run\n";
+    environment.err << "Planned " << commission::Counted(cards.size(), "card", "cards") << " in "
+                    << range << "; read the plan, then: norvane-cli apply PLAN --dry-run\n";
     return ExitStatus::Success;
 }
 

@@ -6,6 +6,7 @@
 #include "ConcurrentScan.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "TextConversion.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,10 +16,6 @@ namespace norvane::cli {
 namespace {
 
 constexpr std::size_t SHOWN_BYTES = 24;
-
-std::string Count(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 std::string AddressList(const commission::ScanResult& result) {
     std::string list;
@@ -58,7 +55,7 @@ void ReportRejection(std::ostream& err, const commission::ScanResult& result,
     err << "rejected (" << ReasonText(rejection.reason) << ") from " << arrival.peer_address << ':'
         << arrival.peer_port << " on " << result.locals[arrival.local_index].address;
     if (!arrival.bytes.empty())
-        err << ", " << Count(arrival.bytes.size(), "byte", "bytes") << ": "
+        err << ", " << commission::Counted(arrival.bytes.size(), "byte", "bytes") << ": "
             << FirstBytes(arrival.bytes);
     err << '\n';
 }
@@ -73,7 +70,7 @@ void ReportOverrun(std::ostream& err, const commission::ScanResult& result,
     if (overrun.time_limit && overrun.not_kept > 0)
         err << ';';
     if (overrun.not_kept > 0)
-        err << " received " << Count(overrun.not_kept, "datagram", "datagrams")
+        err << " received " << commission::Counted(overrun.not_kept, "datagram", "datagrams")
             << " past the first " << commission::KEPT_DATAGRAMS_PER_ADDRESS << ", not kept";
     err << ": a card may be missing (does a host there send without end?)\n";
 }
@@ -142,12 +139,12 @@ void ReportScan(std::ostream& err, const commission::ScanResult& result,
 
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(elapsed.count()) / 1000.0);
-    err << "Scanned " << Count(result.locals.size(), "address", "addresses") << " in " << seconds
-        << " s: " << Count(result.datagrams, "datagram", "datagrams") << ", "
-        << Count(result.cards.size(), "card", "cards") << ", "
-        << Count(result.duplicates, "duplicate", "duplicates") << ", " << result.rejected.size()
-        << " rejected" << (verbose || result.rejected.empty() ? "" : " (--verbose shows them)")
-        << '\n';
+    err << "Scanned " << commission::Counted(result.locals.size(), "address", "addresses") << " in "
+        << seconds << " s: " << commission::Counted(result.datagrams, "datagram", "datagrams")
+        << ", " << commission::Counted(result.cards.size(), "card", "cards") << ", "
+        << commission::Counted(result.duplicates, "duplicate", "duplicates") << ", "
+        << result.rejected.size() << " rejected"
+        << (verbose || result.rejected.empty() ? "" : " (--verbose shows them)") << '\n';
     // A check that finds none of the cards just heard is about those cards, not the network.
     if (result.cards.empty() && (before == nullptr || before->cards.empty()))
         AdviseNothingFound(err, result, timeout_ms);

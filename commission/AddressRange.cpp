@@ -41,8 +41,10 @@ RangeHandout HandOutAddresses(const RangeRequest& request,
 
     RangeHandout handout;
     handout.last = request.last;
+    // A /32's subnet is its one address and a /31's its two (RFC 3021): first's subnet is
+    // first | ~mask under every mask.
     if (handout.last == 0)
-        handout.last = range_mask && ~*range_mask >= 3             ? request.first | ~*range_mask
+        handout.last = range_mask                                  ? request.first | ~*range_mask
                        : request.first > UINT32_MAX - DEFAULT_SPAN ? UINT32_MAX
                                                                    : request.first + DEFAULT_SPAN;
     for (std::uint64_t address = request.first;

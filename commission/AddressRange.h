@@ -13,7 +13,9 @@ namespace norvane::commission {
 
 struct RangeRequest {
     std::uint32_t first = 0;
-    std::uint32_t last = 0;                 // 0: up to the end of first's subnet, or 255 addresses
+    // 0: up to the end of first's subnet (a /32's is its one address, a /31's its two), or 255
+    // addresses when no mask is known
+    std::uint32_t last = 0;
     std::optional<std::uint32_t> mask = {}; // the planned mask, if any: where the range ends
     std::optional<std::uint32_t> gateway = {};
     std::uint32_t step = 1; // from one address tried to the next; 0 counts as 1

@@ -76,14 +76,16 @@ std::map<const Command*, std::string> SendCommands(const std::vector<Command>& c
             endpoint->SetBoundIP(address);
         } catch (const std::exception& error) {
             for (const Command* command : batch)
-                unsent.emplace(command, "could not send from " + address + ": " + error.what());
+                unsent.emplace(command,
+                               "could not send from " + address + ": " + FailureReason(error));
             continue;
         }
         for (const Command* command : batch) {
             try {
                 endpoint->Broadcast(command->text, DISCOVERY_PORT);
             } catch (const std::exception& error) {
-                unsent.emplace(command, "could not send from " + address + ": " + error.what());
+                unsent.emplace(command,
+                               "could not send from " + address + ": " + FailureReason(error));
             }
         }
     }

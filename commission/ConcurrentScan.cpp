@@ -74,7 +74,7 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
                                            std::move(datagram.peer_address), datagram.peer_port));
         }
     } catch (const std::exception& error) {
-        failure = AddressFailure{index, error.what()};
+        failure = AddressFailure{index, FailureReason(error)};
     }
     shared.Add(std::move(received), std::move(failure), overrun);
 }

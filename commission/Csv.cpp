@@ -88,9 +88,12 @@ private:
                 ++pos_;
             }
         }
+        const std::size_t closed = pos_;
         SkipBlanks();
         if (pos_ < text_.size() && !AtCellEnd())
-            throw ReadError(line_, Where(), "text after a quoted cell's closing quote");
+            throw ReadError(line_, Where(),
+                            "text after a quoted cell's closing quote" +
+                                ForeignSeparatorHint(text_.substr(closed, pos_ + 1 - closed)));
         return cell;
     }
 
@@ -142,6 +145,11 @@ std::string CsvField(const std::string& value) {
         quoted += c;
     }
     return quoted + '"';
+}
+
+std::string ForeignSeparatorHint(std::string_view text) {
+    return text.find_first_of(";\t") != std::string_view::npos ? "; cells are separated by ','"
+                                                               : "";
 }
 
 std::vector<CsvRecord> ReadCsv(std::string_view text) {

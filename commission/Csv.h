@@ -24,4 +24,9 @@ struct CsvRecord {
 // closed or stands inside an unquoted cell, and for anything but ',' or a line end after one.
 std::vector<CsvRecord> ReadCsv(std::string_view text);
 
+// A hint for text that did not read as cells separated by ',': "; cells are separated by ','"
+// when it holds ';' or a tab (the separators of semicolon locales and of pasted cells), else
+// nothing.
+std::string ForeignSeparatorHint(std::string_view text);
+
 } // namespace norvane::commission

@@ -19,7 +19,8 @@ std::optional<std::string> WhyNotPlannable(const ReplyField& field, const std::u
         return value == u"ON" || value == u"OFF"
                    ? std::nullopt
                    : std::optional<std::string>("is neither ON nor OFF");
-    return WhyNotSendableTrimmed(ToUtf8(value));
+    // The host name is the one column of free text: a card would not keep what a plan refuses.
+    return WhyNotHostName(ToUtf8(value));
 }
 
 PlanRow RowOf(const ScannedCard& scanned, std::vector<LeftEmpty>& left_empty) {

@@ -60,14 +60,9 @@ std::vector<std::u16string> HostNamePattern::Names(std::size_t count, std::size_
     names.reserve(count);
     for (std::size_t number = first; number < first + count; ++number) {
         const std::string name = Name(number);
-        if (name.size() > MAX_HOST_NAME_LENGTH)
+        if (const auto reason = WhyNotHostName(name))
             throw PatternError("host name pattern '" + EscapeBytesForDisplay(pattern_) +
-                               "' makes '" + EscapeBytesForDisplay(name) + "', " +
-                               std::to_string(name.size()) + " characters long; a host name has " +
-                               std::to_string(MAX_HOST_NAME_LENGTH) + " at most");
-        if (const auto reason = WhyNotSendableTrimmed(name))
-            throw PatternError("host name pattern '" + EscapeBytesForDisplay(pattern_) +
-                               "' makes a host name that " + *reason);
+                               "' makes '" + EscapeBytesForDisplay(name) + "', which " + *reason);
         names.emplace_back(name.begin(), name.end());
     }
     return names;

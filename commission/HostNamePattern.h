@@ -8,9 +8,6 @@
 
 namespace norvane::commission {
 
-// A card's host name is one DNS label.
-inline constexpr std::size_t MAX_HOST_NAME_LENGTH = 63;
-
 // Why a pattern, or a name it makes, cannot serve; the message says where and why.
 class PatternError : public std::runtime_error {
 public:
@@ -25,9 +22,8 @@ public:
     // Throws PatternError for a brace that opens no placeholder this class knows.
     explicit HostNamePattern(std::string_view pattern);
 
-    // The names of `count` cards numbered from `first`, in order. Throws PatternError when a name
-    // would be longer than MAX_HOST_NAME_LENGTH or hold what a configure command cannot carry
-    // (see SendableText), naming the first such name.
+    // The names of `count` cards numbered from `first`, in order. Throws PatternError when a card
+    // would not keep a name as made (WhyNotHostName), naming the first such name.
     std::vector<std::u16string> Names(std::size_t count, std::size_t first = 1) const;
 
 private:

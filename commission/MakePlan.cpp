@@ -34,8 +34,8 @@ MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>&
     if (handout.addresses.size() < cards.size()) {
         plan.shortfall = "the range " + FormatDottedQuad(request.first) + "-" +
                          FormatDottedQuad(plan.last) + " has " +
-                         std::to_string(handout.addresses.size()) + " free addresses for " +
-                         std::to_string(cards.size()) + " cards";
+                         Counted(handout.addresses.size(), "free address", "free addresses") +
+                         " for " + Counted(cards.size(), "card", "cards");
         return plan;
     }
     std::vector<std::u16string> names;
@@ -68,11 +68,16 @@ MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>&
         plan.rows.push_back(std::move(row));
     }
     const PlanCheck check = CheckPlan(plan.rows, scan);
+    const auto named = [&plan](const PlanProblem& problem) {
+        return (problem.line >= 2
+                    ? "card " + EscapeForDisplay(plan.rows[problem.line - 2].mac) + ": "
+                    : std::string()) +
+               problem.message;
+    };
     for (const PlanProblem& problem : check.problems)
-        plan.refusals.push_back(
-            (problem.line >= 2 ? "card " + EscapeForDisplay(plan.rows[problem.line - 2].mac) + ": "
-                               : std::string()) +
-            problem.message);
+        plan.refusals.push_back(named(problem));
+    for (const PlanProblem& warning : check.warnings)
+        plan.warnings.push_back(named(warning));
     return plan;
 }
 

@@ -35,6 +35,8 @@ struct MadePlan {
     // What apply's checks would refuse in the plan, each naming its card: the rows are not to be
     // written or sent then.
     std::vector<std::string> refusals;
+    // What those checks warn of, each naming its card: the plan may still be written.
+    std::vector<std::string> warnings;
 };
 
 // Hands out addresses from the range (HandOutAddresses) to `cards`, which are cards of `scan`:

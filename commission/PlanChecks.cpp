@@ -87,6 +87,13 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
                  others(planned_lines.front())});
         // A conflict among cards the plan does not name is the scan's to report.
     }
+    for (const PlannedCard& card : check.cards) {
+        const Anybus settings = PlannedSettings(card.card->card, *card.row);
+        const auto ip = ParseDottedQuad(std::u16string_view(settings.ip));
+        if (settings.dhcp != u"ON" && ip)
+            if (auto outside = WhyOutsideHeardSubnet(*ip, scan.locals[card.card->local_index]))
+                check.warnings.push_back({card.row->line, std::move(*outside), {}});
+    }
 }
 
 } // namespace

@@ -43,7 +43,9 @@ struct PlanCheck {
 // card on the network or broadcast address of its own mask. Such a conflict among cards the plan
 // names but leaves as they are is a warning: the plan neither makes nor could mend it. A card
 // whose DHCP is on once the plan is applied takes part in no address check: its address comes
-// from the DHCP server. Values were checked when the plan was read.
+// from the DHCP server. A planned address outside the subnet of the address its card was heard on
+// is a warning (WhyOutsideHeardSubnet): the plan may mean to move the card to another network.
+// Values were checked when the plan was read.
 PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan);
 
 // The card's settings once the row is applied, as the card would report them.

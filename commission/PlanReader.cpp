@@ -55,8 +55,7 @@ const ReplyField& KnownColumn(const std::string& name, std::size_t line, std::st
         return *column;
     std::string message =
         "unknown column '" + EscapeBytesForDisplay(name) + "' (a plan has " + ColumnList() + ")";
-    if (name.find_first_of(";\t") != std::string::npos)
-        message += "; cells are separated by ','";
+    message += ForeignSeparatorHint(name);
     throw ReadError(line, std::move(where), message);
 }
 
@@ -81,8 +80,8 @@ std::vector<PlanRow> ReadCsvPlan(std::string_view text) {
     for (auto record = records.begin() + 1; record != records.end(); ++record) {
         if (record->cells.size() != columns.size())
             throw ReadError(record->line, "column " + std::to_string(record->cells.size()),
-                            std::to_string(record->cells.size()) + " cells where the header has " +
-                                std::to_string(columns.size()));
+                            Counted(record->cells.size(), "cell", "cells") +
+                                " where the header has " + std::to_string(columns.size()));
         PlanRow row{record->line, {}, {}};
         for (std::size_t i = 0; i < columns.size(); ++i)
             TakeCell(row, *columns[i], record->cells[i], record->line);
@@ -116,6 +115,9 @@ std::u16string ReadPlanValue(const ReplyField& field, const std::string& value, 
     const auto fail = [&](const std::string& message) -> std::u16string {
         throw ReadError(line, "column " + std::string(field.plan), message);
     };
+    if (field.member == &Anybus::hn)
+        if (const auto reason = WhyNotHostName(value))
+            fail("the value " + *reason);
     if (field.member == &Anybus::dhcp) {
         const std::string lowered = Lowered(value);
         if (lowered != "on" && lowered != "off")

@@ -27,7 +27,7 @@ struct Arrival {
 // An address whose endpoint failed: bind, send, wait or read.
 struct AddressFailure {
     std::size_t local_index = 0;
-    std::string message;
+    std::string message; // why, in the system's words (FailureReason): the address is local_index
 };
 
 // An address whose collection met a limit, so that a card may be missing from it.

@@ -30,4 +30,15 @@ std::optional<std::string> WhyGatewayUnreachable(std::uint32_t address,
            FormatDottedQuad(address) + ": the card could not reach it";
 }
 
+std::optional<std::string> WhyOutsideHeardSubnet(std::uint32_t address,
+                                                 const LocalInterface& local) {
+    const auto local_address = ParseDottedQuad(std::string_view(local.address));
+    const auto mask = ParseDottedQuad(std::string_view(local.netmask));
+    if (address == 0 || !local_address || !mask || (address & *mask) == (*local_address & *mask))
+        return std::nullopt;
+    return FormatDottedQuad(address) + " is outside the subnet of " + local.address + "/" +
+           local.netmask + ", where the card was heard: this computer needs an address there " +
+           "to reach it";
+}
+
 } // namespace norvane::commission

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Network.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,5 +26,11 @@ std::optional<std::string_view> ReservedAddressOfMask(std::uint32_t address,
 std::optional<std::string> WhyGatewayUnreachable(std::uint32_t address,
                                                  std::optional<std::uint32_t> mask,
                                                  std::uint32_t gateway);
+
+// Why a card heard on `local` would be out of this computer's reach at `address`: it lies outside
+// the subnet of local's address and mask, where this computer has no address of its own to reach
+// it. Nothing when it lies inside, when 0.0.0.0 is no address, or when local's mask is not known.
+std::optional<std::string> WhyOutsideHeardSubnet(std::uint32_t address,
+                                                 const LocalInterface& local);
 
 } // namespace norvane::commission

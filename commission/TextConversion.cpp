@@ -53,4 +53,8 @@ std::optional<std::u16string> WidenAscii(std::string_view text) {
     return wide;
 }
 
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 } // namespace norvane::commission

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +19,8 @@ std::optional<std::u16string> WidenAscii(std::string_view text);
 // Text given to the program (an argument, a line of a file) escaped as a card's text is for a
 // terminal (EscapeForDisplay), each byte one unit.
 std::string EscapeBytesForDisplay(std::string_view bytes);
+
+// The count and the noun that agrees with it: "1 card", "0 cards", "2 cards".
+std::string Counted(std::size_t count, std::string_view one, std::string_view many);
 
 } // namespace norvane::commission

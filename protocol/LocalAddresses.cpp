@@ -28,12 +28,15 @@ std::vector<std::string> ListLocalAddresses() {
     return addresses;
 }
 
+std::vector<LocalInterface> OwnInterfaces(const std::vector<InterfaceAddress>& all) {
+    std::vector<LocalInterface> own;
+    for (const InterfaceAddress& a : all)
+        own.push_back(a.local);
+    return own;
+}
+
 std::vector<LocalInterface> ListAllLocalInterfaces() {
-    std::vector<LocalInterface> up;
-    for (const InterfaceAddress& a : ReadInterfaceAddresses())
-        if (a.up)
-            up.push_back(a.local);
-    return up;
+    return OwnInterfaces(ReadInterfaceAddresses());
 }
 
 } // namespace norvane

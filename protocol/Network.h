@@ -52,7 +52,12 @@ std::vector<LocalInterface> ListLocalInterfaces();
 // The addresses of ListLocalInterfaces(), in its order.
 std::vector<std::string> ListLocalAddresses();
 
-// Every address of an interface that is up, loopback and tunnels included: what a user may name.
+// Every address of every interface, in the given order: up or down (an address stays the
+// computer's while its interface is switched off), loopback and tunnels included. What no card
+// may hold.
+std::vector<LocalInterface> OwnInterfaces(const std::vector<InterfaceAddress>& all);
+
+// OwnInterfaces over this computer's interfaces.
 std::vector<LocalInterface> ListAllLocalInterfaces();
 
 // The operating system's addresses and UDP sockets.

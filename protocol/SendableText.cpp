@@ -56,4 +56,17 @@ std::optional<std::string> WhyNotSendableTrimmed(std::string_view value) {
     return std::nullopt;
 }
 
+std::optional<std::string> WhyHostNameTooLong(std::size_t length) {
+    if (length <= MAX_HOST_NAME_LENGTH)
+        return std::nullopt;
+    return "is " + std::to_string(length) + " characters long, and a card keeps " +
+           std::to_string(MAX_HOST_NAME_LENGTH) + " at most";
+}
+
+std::optional<std::string> WhyNotHostName(std::string_view name) {
+    if (auto reason = WhyNotSendableTrimmed(name))
+        return reason;
+    return WhyHostNameTooLong(name.size());
+}
+
 } // namespace norvane

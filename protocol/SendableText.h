@@ -39,4 +39,14 @@ std::optional<std::string> WhyNotSendable(std::string_view value);
 // could never be read back as given.
 std::optional<std::string> WhyNotSendableTrimmed(std::string_view value);
 
+// A card keeps a host name of one DNS label: this many characters at most.
+inline constexpr std::size_t MAX_HOST_NAME_LENGTH = 63;
+
+// Why a card would not keep a host name (UTF-8) as given: WhyNotSendableTrimmed, or longer than
+// MAX_HOST_NAME_LENGTH; nothing when it would. The one rule of every command and window.
+std::optional<std::string> WhyNotHostName(std::string_view name);
+
+// The length part of WhyNotHostName, in characters of ASCII text.
+std::optional<std::string> WhyHostNameTooLong(std::size_t length);
+
 } // namespace norvane

@@ -12,8 +12,25 @@ namespace norvane {
 // A failed bind, send, wait or read; what() carries the operating system's message.
 class TransportError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TransportError(const std::string& message)
+        : std::runtime_error(message), reason_(message) {}
+    // what() is "operation: reason", the operation naming the address ("send from 192.0.2.1").
+    TransportError(const std::string& operation, const std::string& reason)
+        : std::runtime_error(operation + ": " + reason), reason_(reason) {}
+
+    // The reason alone, for a message that names the operation and address itself.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
+
+// Why `error` happened, for a message that already says what failed where: a TransportError's
+// reason, or any other exception's what().
+inline std::string FailureReason(const std::exception& error) {
+    const auto* transport = dynamic_cast<const TransportError*>(&error);
+    return transport != nullptr ? transport->reason() : error.what();
+}
 
 // How one ReceiveBuffer call ended.
 enum class ReceiveOutcome {

@@ -25,7 +25,7 @@ namespace {
 constexpr int WANTED_RECEIVE_BUFFER = 4 * 1024 * 1024;
 
 [[noreturn]] void Fail(const std::string& what) {
-    throw TransportError(what + ": " + std::strerror(errno));
+    throw TransportError(what, std::strerror(errno));
 }
 
 class Socket {
@@ -96,8 +96,9 @@ public:
         if (sent < 0)
             Fail("send from " + bound_ip_);
         if (static_cast<std::size_t>(sent) != bytes.size())
-            throw TransportError("send from " + bound_ip_ + ": only " + std::to_string(sent) +
-                                 " of " + std::to_string(bytes.size()) + " bytes sent");
+            throw TransportError("send from " + bound_ip_, "only " + std::to_string(sent) + " of " +
+                                                               std::to_string(bytes.size()) +
+                                                               " bytes sent");
     }
 
     Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
@@ -129,7 +130,7 @@ private:
         if (socket_)
             return;
         if (::inet_pton(AF_INET, bound_ip_.c_str(), &source_) != 1)
-            throw TransportError("bind " + bound_ip_ + ": not an IPv4 address");
+            throw TransportError("bind " + bound_ip_, "not an IPv4 address");
         // The address must still be this computer's: a trial bind says so in the system's words.
         Socket{}.Bind(source_);
         auto socket = std::make_unique<Socket>();

@@ -34,7 +34,7 @@ std::string Utf8(const wchar_t* text) {
 
 // The error code is taken first: building the message may change the thread's last error.
 [[noreturn]] void Fail(int code, const std::string& what) {
-    throw TransportError(what + ": " + WindowsErrorText(code));
+    throw TransportError(what, WindowsErrorText(code));
 }
 
 [[noreturn]] void Fail(const char* what) {
@@ -108,8 +108,9 @@ public:
             Fail(code, "send from " + bound_ip_);
         }
         if (static_cast<std::size_t>(sent) != bytes.size())
-            throw TransportError("send from " + bound_ip_ + ": only " + std::to_string(sent) +
-                                 " of " + std::to_string(bytes.size()) + " bytes sent");
+            throw TransportError("send from " + bound_ip_, "only " + std::to_string(sent) + " of " +
+                                                               std::to_string(bytes.size()) +
+                                                               " bytes sent");
     }
 
     Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int timeout_ms) override {
@@ -140,7 +141,7 @@ private:
         sockaddr_in local{};
         local.sin_family = AF_INET;
         if (::inet_pton(AF_INET, bound_ip_.c_str(), &local.sin_addr) != 1)
-            throw TransportError("bind " + bound_ip_ + ": not an IPv4 address");
+            throw TransportError("bind " + bound_ip_, "not an IPv4 address");
         // As much as the system allows; the default buffer still works, only smaller.
         ::setsockopt(socket->handle(), SOL_SOCKET, SO_RCVBUF,
                      reinterpret_cast<const char*>(&WANTED_RECEIVE_BUFFER),

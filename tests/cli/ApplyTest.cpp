@@ -22,13 +22,14 @@ protected:
         ResetLan();
     }
 
-    // Five cards: one heard on both addresses, one with a password; a tunnel that is not
-    // scanned; nothing sent yet.
+    // Five cards: one heard on both addresses, one with a password; a tunnel and an interface
+    // that is down, neither scanned; nothing sent yet.
     void ResetLan() {
         h.Reset();
         h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"},
                         {"eth2", "198.51.100.1", "255.255.255.0"}};
         h.lan.others = {{"tun0", "10.8.0.2", "255.255.255.255"}};
+        h.lan.down = {{"eth9", "10.99.1.1", "255.255.255.0"}};
         h.lan.cards = {SimulatorCard("02-00-00-00-00-01", "192.0.2.11", "192.0.2.1"),
                        SimulatorCard("02-00-00-00-00-02", "192.0.2.12", "192.0.2.1"),
                        SimulatorCard("02-00-00-00-00-03", "198.51.100.13", "198.51.100.1"),
@@ -120,10 +121,19 @@ TEST_F(ApplyTest, ARefusedPlanSendsNothing) {
         {"this computer's address that is not scanned", "02-00-00-00-00-01,10.8.0.2,\n",
          "plan.csv:2: once the plan is applied, 10.8.0.2 is held by 02-00-00-00-00-01 and by "
          "this computer"},
+        {"an address of this computer whose interface is down", "02-00-00-00-00-01,10.99.1.1,\n",
+         "plan.csv:2: once the plan is applied, 10.99.1.1 is held by 02-00-00-00-00-01 and by "
+         "this computer"},
         {"a broadcast address", "02-00-00-00-00-01,192.0.2.255,\n",
          "192.0.2.255 is the broadcast address of its mask 255.255.255.0"},
         {"a host name the card would change", "02-00-00-00-00-01,,\"a?;b\"\n",
          "plan.csv:2: column hostname: the value contains ';'"},
+        {"a host name longer than a card keeps",
+         "02-00-00-00-00-01,," + std::string(300, 'h') + "\n",
+         "plan.csv:2: column hostname: the value is 300 characters long, and a card keeps 63 at "
+         "most"},
+        {"a host name one character too long", "02-00-00-00-00-01,," + std::string(64, 'h') + "\n",
+         "the value is 64 characters long, and a card keeps 63 at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,6 +500,42 @@ TEST_F(ApplyTest, ADryRunMakesEveryCheckTheRealRunMakes) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(h.prompts.empty());
         EXPECT_TRUE(h.lan.Commands().empty());
+    }
+}
+
+TEST_F(ApplyTest, APlanThatCannotBeReadFailsAsADecodeFileThatCannotBeReadDoes) {
+    const std::string missing = File("gone.csv", "mac\n");
+    std::filesystem::remove(missing);
+    const std::string directory = std::filesystem::path(missing).parent_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "there is no such file"},
+        {directory, "it is a directory, not a file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        const CliRun applied = h.Run({"apply", path, "--dry-run"});
+        const CliRun decoded = h.Run({"decode", path});
+        EXPECT_EQ(applied.status, ExitStatus::Failure);
+        EXPECT_EQ(applied.status, decoded.status);
+        EXPECT_EQ(applied.err, "norvane-cli: cannot open the plan " + path + ": " + reason + "\n");
+        EXPECT_EQ(decoded.err, "norvane-cli: cannot open " + path + ": " + reason + "\n");
+        EXPECT_EQ(h.lan.Scans(), 0u);
+    }
+}
+
+TEST_F(ApplyTest, CellsSeparatedByAnotherCharacterGetTheSameHintQuotedOrNot) {
+    const std::string hint = "; cells are separated by ','; nothing was sent";
+    const std::pair<const char*, std::string> cases[] = {
+        {"';' between unquoted cells", "mac;ip\n02-00-00-00-00-01;192.0.2.21\n"},
+        {"';' between quoted cells", "\"mac\";\"ip\"\n\"02-00-00-00-00-01\";\"192.0.2.21\"\n"},
+        {"a tab between unquoted cells", "mac\tip\n02-00-00-00-00-01\t192.0.2.21\n"},
+        {"a tab between quoted cells", "\"mac\"\t\"ip\"\n\"02-00-00-00-00-01\"\t\"192.0.2.21\"\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const CliRun run = h.Run({"apply", File("semicolons.csv", text), "--dry-run"});
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_NE(run.err.find(hint), std::string::npos) << run.err;
     }
 }
 

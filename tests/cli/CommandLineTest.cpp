@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "FakeLan.h"
 #include "UsageError.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,33 @@ TEST(CommandLineTest, ConventionalFormsAreAccepted) {
     EXPECT_EQ(std::get<ScanOptions>(Parse({"scan"})).scan.timeout_ms, 1000);
     EXPECT_EQ(std::get<DecodeOptions>(Parse({"decode", "-"})).file, std::nullopt);
     EXPECT_EQ(std::get<DecodeOptions>(Parse({"decode", "reply.bin"})).file, "reply.bin");
+    EXPECT_EQ(
+        std::get<ConfigureOptions>(Parse({"configure", "A", "--hostname", std::string(63, 'h')}))
+            .hostname,
+        std::string(63, 'h'))
+        << "the longest host name a card keeps";
+}
+
+TEST(CommandLineTest, BadUsagePointsToTheHelpOfTheCommandItWasMetIn) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"plan", "--rang", "192.0.2.100"}, "Try 'norvane-cli plan --help'.\n"},
+        {{"configure", "A"}, "Try 'norvane-cli configure --help'.\n"},
+        {{"apply"}, "Try 'norvane-cli apply --help'.\n"},
+        {{"decode", "a", "b"}, "Try 'norvane-cli decode --help'.\n"},
+        {{"scan", "--jsn"}, "Try 'norvane-cli scan --help'.\n"},
+        {{"export", "x"}, "Try 'norvane-cli export --help'.\n"},
+        {{"list"}, "Try 'norvane-cli --help'.\n"},
+        {{}, "Try 'norvane-cli --help'.\n"},
+    };
+    for (const auto& [arguments, hint] : cases) {
+        SCOPED_TRACE(hint);
+        testing::Harness h;
+        const testing::CliRun run = h.Run(arguments);
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        EXPECT_TRUE(run.err.ends_with(hint)) << run.err;
+        EXPECT_EQ(run.err.find("\n"), run.err.size() - hint.size() - 1)
+            << "one line, then the hint";
+    }
 }
 
 TEST(CommandLineTest, HelpIsGivenForTheProgramAndEachCommand) {

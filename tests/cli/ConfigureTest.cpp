@@ -255,6 +255,11 @@ TEST_F(ConfigureTest, RefusalsSendNoCommand) {
          "",
          false,
          "7-bit ASCII"},
+        {"a host name longer than a card keeps",
+         {"configure", OPEN_CARD, "--hostname", std::string(64, 'h')},
+         "",
+         false,
+         "--hostname: the name is 64 characters long, and a card keeps 63 at most"},
         {"DHCP neither on nor off",
          {"configure", OPEN_CARD, "--dhcp", "yes"},
          "",
@@ -439,6 +444,7 @@ TEST_F(ConfigureTest, ASendThatFailsWhereTheCardWasHeardFailsWithoutTryingElsewh
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(", where it was heard: No buffer space available\n"), std::string::npos);
+    EXPECT_EQ(run.err.find("send from"), std::string::npos) << "the reason once: " << run.err;
 }
 
 TEST_F(ConfigureTest, TheCurrentPasswordMayComeFromAPasswordFile) {

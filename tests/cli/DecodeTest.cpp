@@ -80,10 +80,18 @@ TEST(DecodeTest, ReadsAFileAndFailsOnOneThatCannotBeOpened) {
     EXPECT_NE(run.out.find("\"protocol_version\": \"7\""), std::string::npos);
     std::remove(path.c_str());
 
-    const CliRun missing = h.Run({"decode", path});
-    EXPECT_EQ(missing.status, ExitStatus::Failure);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("cannot open " + path), std::string::npos);
+    const std::pair<std::string, std::string> unreadable[] = {
+        {path, "norvane-cli: cannot open " + path + ": there is no such file\n"},
+        {::testing::TempDir(),
+         "norvane-cli: cannot open " + ::testing::TempDir() + ": it is a directory, not a file\n"},
+    };
+    for (const auto& [file, message] : unreadable) {
+        SCOPED_TRACE(file);
+        const CliRun failed = h.Run({"decode", file});
+        EXPECT_EQ(failed.status, ExitStatus::Failure);
+        EXPECT_EQ(failed.out, "");
+        EXPECT_EQ(failed.err, message) << "the reason in the program's words, once";
+    }
 }
 
 } // namespace

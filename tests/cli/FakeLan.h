@@ -83,7 +83,8 @@ public:
     // Datagrams that reach an address besides the cards' replies: {bytes, peer} in order.
     std::map<std::string, std::vector<std::pair<Bytes, std::string>>> extra;
     std::vector<std::string> failing; // local addresses whose sends fail
-    // Cards whose commands fail to leave this computer: the send throws, nothing goes out.
+    // Cards whose commands fail to leave this computer: the send throws, as the system's endpoint
+    // does, naming the operation and address before the reason; nothing goes out.
     std::vector<std::u16string> unsendable;
 
     FakeCard& Card(const std::u16string& mac) {
@@ -159,12 +160,12 @@ private:
             if (port != DISCOVERY_PORT)
                 throw TransportError("wrong port");
             if (std::find(lan_.failing.begin(), lan_.failing.end(), address_) != lan_.failing.end())
-                throw TransportError("Network is unreachable");
+                throw TransportError("send from " + address_, "Network is unreachable");
             const std::string narrow = EncodeWireText(text);
             if (const auto command = cardsim::ReadConfigureCommand(DecodeWireText(narrow)))
                 if (std::find(lan_.unsendable.begin(), lan_.unsendable.end(), command->mac) !=
                     lan_.unsendable.end())
-                    throw TransportError("No buffer space available");
+                    throw TransportError("send from " + address_, "No buffer space available");
             lan_.sent_.push_back({address_, narrow});
             // What reaches a card is the wire's bytes, decoded as the card reads them.
             if (DecodeWireText(narrow) == SCAN_REQUEST) {

@@ -51,6 +51,7 @@ TEST(PlanCommandLineTest, RefusesWhatCannotWork) {
         {{"plan", "--range", "192.0.2.10-x"}, "--range: 'x' is not a dotted-decimal"},
         {{"plan", "--range", "192.0.2.10-192.0.2.9"}, "192.0.2.9 comes before 192.0.2.10"},
         {{"plan", "--range", "192.0.2.10", "--mask", "255.0.255.0"}, "is not a subnet mask"},
+        {{"plan", "--range", "192.0.2.10", "--hostname", "a{"}, "--hostname: host name pattern"},
         {{"plan", "--range", "192.0.2.10", "--order", "ip"}, "--order: 'ip' is neither mac nor"},
         {{"apply"}, "apply: which plan?"},
         {{"apply", "a.csv", "b.csv"}, "apply: unexpected argument 'b.csv'"},

@@ -46,14 +46,60 @@ TEST_F(PlanVerbTest, OnlyAndScanOrderChooseTheCardsAndTheirOrder) {
 }
 
 TEST_F(PlanVerbTest, SkipsEveryAddressOfThisComputerScannedOrNot) {
-    h.lan.others = {{"tun0", "192.0.2.102", "255.255.255.255"}};
-    const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120"});
+    const LocalInterface unscanned = {"eth7", "192.0.2.102", "255.255.255.0"};
+    const std::pair<const char*, std::vector<LocalInterface> FakeLan::*> cases[] = {
+        {"a tunnel's address", &FakeLan::others},
+        {"an address of an interface that is down", &FakeLan::down},
+    };
+    for (const auto& [name, list] : cases) {
+        SCOPED_TRACE(name);
+        SetUp();
+        h.lan.*list = {unscanned};
+        const CliRun run = h.Run({"plan", "--range", "192.0.2.100-192.0.2.120"});
+        EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
+        EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
+                           "02-00-00-00-00-01,192.0.2.100,,,off,,,\n"
+                           "02-00-00-00-00-02,192.0.2.101,,,off,,,\n"
+                           "02-00-00-00-00-03,192.0.2.103,,,off,,,\n");
+        EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(PlanVerbTest, ANarrowMaskWithoutAnEndPlansOnlyInFirstsSubnet) {
+    const CliRun run = h.Run({"plan", "--range", "192.0.2.100", "--mask", "255.255.255.254",
+                              "--only", "02-00-00-00-00-01", "--only", "02-00-00-00-00-02"});
     EXPECT_EQ(run.status, ExitStatus::Success) << run.err;
     EXPECT_EQ(run.out, "mac,ip,mask,gateway,dhcp,hostname,dns1,dns2\n"
-                       "02-00-00-00-00-01,192.0.2.100,,,off,,,\n"
-                       "02-00-00-00-00-02,192.0.2.101,,,off,,,\n"
-                       "02-00-00-00-00-03,192.0.2.103,,,off,,,\n");
-    EXPECT_NE(run.err.find("skipped 192.0.2.102: this computer's"), std::string::npos) << run.err;
+                       "02-00-00-00-00-01,192.0.2.100,255.255.255.254,,off,,,\n"
+                       "02-00-00-00-00-02,192.0.2.101,255.255.255.254,,off,,,\n")
+        << "a /31 has neither network nor broadcast address";
+    EXPECT_NE(run.err.find("Planned 2 cards in 192.0.2.100-192.0.2.101;"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(PlanVerbTest, ACardPlannedOutsideTheSubnetItWasHeardOnIsWarnedAbout) {
+    h.lan.locals.push_back({"eth2", "198.51.100.1", "255.255.255.0"});
+    h.lan.cards.push_back(SimulatorCard("02-00-00-00-00-04", "198.51.100.14", "198.51.100.1"));
+    const std::string warning =
+        "192.0.2.103 is outside the subnet of 198.51.100.1/255.255.255.0, where the card was "
+        "heard: this computer needs an address there to reach it\n";
+    const CliRun planned = h.Run({"plan", "--range", "192.0.2.100"});
+    EXPECT_EQ(planned.status, ExitStatus::Success) << planned.err;
+    EXPECT_NE(planned.out.find("02-00-00-00-00-04,192.0.2.103,"), std::string::npos) << planned.out;
+    EXPECT_NE(planned.err.find("norvane-cli: warning: card 02-00-00-00-00-04: " + warning),
+              std::string::npos)
+        << planned.err;
+    EXPECT_EQ(planned.err.find("warning: card 02-00-00-00-00-01"), std::string::npos)
+        << "the cards heard on 192.0.2.1 stay in its subnet";
+
+    const std::string plan_file = ::testing::TempDir() + "/outside-segment.csv";
+    WriteTestFile(plan_file, planned.out, Readers::OwnerAlone);
+    const CliRun applied = h.Run({"apply", plan_file, "--dry-run"});
+    EXPECT_EQ(applied.status, ExitStatus::Success) << applied.err;
+    EXPECT_NE(applied.err.find("norvane-cli: warning: " + plan_file + ":5: " + warning),
+              std::string::npos)
+        << applied.err;
 }
 
 TEST_F(PlanVerbTest, AStepAndAHostNamePatternFillTheirColumns) {
@@ -76,6 +122,16 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
         {"a range too small",
          {"plan", "--range", "192.0.2.100-192.0.2.101"},
          "the range 192.0.2.100-192.0.2.101 has 2 free addresses for 3 cards"},
+        {"a /32 without an end: the one address of FIRST's subnet",
+         {"plan", "--range", "192.0.2.100", "--mask", "255.255.255.255"},
+         "the range 192.0.2.100-192.0.2.100 has 1 free address for 3 cards"},
+        {"a /31 without an end: the two addresses of FIRST's subnet",
+         {"plan", "--range", "192.0.2.100", "--mask", "255.255.255.254"},
+         "the range 192.0.2.100-192.0.2.101 has 2 free addresses for 3 cards"},
+        {"a /32 for one card on this computer's address",
+         {"plan", "--range", "192.0.2.1", "--mask", "255.255.255.255", "--only",
+          "02-00-00-00-00-01"},
+         "the range 192.0.2.1-192.0.2.1 has 0 free addresses for 1 card"},
         {"an --only MAC no card reported",
          {"plan", "--range", "192.0.2.100", "--only", "02-00-00-00-00-0a"},
          "--only: no card reported MAC 02-00-00-00-00-0a"},
@@ -86,7 +142,7 @@ TEST_F(PlanVerbTest, RefusesWhatItCannotPlan) {
          "--hostname: host name pattern: the placeholder at character 7"},
         {"host names too long",
          {"plan", "--range", "192.0.2.100", "--hostname", std::string(62, 'a') + "{n:02}"},
-         "64 characters long; a host name has 63 at most; no plan was written"},
+         "64 characters long, and a card keeps 63 at most; no plan was written"},
         {"a range backwards",
          {"plan", "--range", "192.0.2.100-192.0.2.99"},
          "192.0.2.99 comes before 192.0.2.100"},

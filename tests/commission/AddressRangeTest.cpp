@@ -95,6 +95,24 @@ TEST(AddressRangeTest, HandsOutConsecutiveAddressesSkippingThoseInUse) {
          {},
          "192.0.2.235 192.0.2.245",
          "192.0.2.255"},
+        {"a /32 without a last address: its one address",
+         {A("192.0.2.100"), 0, A("255.255.255.255"), {}, 1},
+         Cards(2, "255.255.255.255"),
+         {},
+         "192.0.2.100",
+         "192.0.2.100"},
+        {"a /31 without a last address: its two addresses, neither reserved",
+         {A("192.0.2.100"), 0, A("255.255.255.254"), {}, 1},
+         Cards(3, "255.255.255.254"),
+         {},
+         "192.0.2.100 192.0.2.101",
+         "192.0.2.101"},
+        {"a /31 from its second address: that one alone",
+         {A("192.0.2.101"), 0, A("255.255.255.254"), {}, 1},
+         Cards(3, "255.255.255.254"),
+         {},
+         "192.0.2.101",
+         "192.0.2.101"},
         {"no mask known: 255 addresses",
          {A("10.0.0.1"), 0, {}, {}, 1},
          Cards(1000, nullptr),
@@ -115,6 +133,32 @@ TEST(AddressRangeTest, HandsOutConsecutiveAddressesSkippingThoseInUse) {
             EXPECT_EQ(Listed(handout.addresses), c.addresses);
         else
             EXPECT_EQ(handout.addresses.size(), 255u);
+        EXPECT_EQ(FormatDottedQuad(handout.last), c.last);
+    }
+}
+
+TEST(AddressRangeTest, ARangeWithoutAnEndStaysInTheSubnetOfALocalNarrowMask) {
+    struct Case {
+        const char* name;
+        LocalInterface local;
+        std::string addresses;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"a local /32 holding first",
+         {"tun0", "192.0.2.100", "255.255.255.255"},
+         "",
+         "192.0.2.100"},
+        {"a local /31 holding first",
+         {"eth1", "192.0.2.101", "255.255.255.254"},
+         "192.0.2.100",
+         "192.0.2.101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RangeHandout handout =
+            HandOutAddresses({A("192.0.2.100"), 0, {}, {}, 1}, Cards(3, nullptr), {}, {c.local});
+        EXPECT_EQ(Listed(handout.addresses), c.addresses);
         EXPECT_EQ(FormatDottedQuad(handout.last), c.last);
     }
 }

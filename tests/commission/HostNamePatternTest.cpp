@@ -48,9 +48,9 @@ TEST(HostNamePatternTest, RefusesWhatCannotMakeASendableName) {
         {"a placeholder never closed", "press-{n", 1, "the placeholder at character 7"},
         {"a closing brace alone", "press}", 1, "'}' at character 6 closes no placeholder"},
         {"a name one character too long", std::string(61, 'a') + "{n:03}", 1,
-         "64 characters long; a host name has 63 at most"},
+         "64 characters long, and a card keeps 63 at most"},
         {"only the last name too long", std::string(61, 'a') + "{n}", 100,
-         "makes '" + std::string(61, 'a') + "100', 64 characters long"},
+         "makes '" + std::string(61, 'a') + "100', which is 64 characters long"},
         {"a ';' that would end the segment", "a;b{n}", 1, "contains ';'"},
         {"a character the card would get as '?'",
          "pr\xC3\xBC"

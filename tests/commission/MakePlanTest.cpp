@@ -81,7 +81,7 @@ TEST(MakePlanTest, HandsOutAddressesAndHostNamesAsApplyWouldTakeThem) {
         {"a range too small", Range("192.0.2.100", "192.0.2.101"), 3, "",
          "the range 192.0.2.100-192.0.2.101 has 2 free addresses for 3 cards"},
         {"a host name too long", Named(Range("192.0.2.100"), std::string(62, 'a') + "{n}", 9), 2,
-         "", "makes '" + std::string(62, 'a') + "10', 64 characters long"},
+         "", "makes '" + std::string(62, 'a') + "10', which is 64 characters long"},
         {"a gateway outside the planned subnet",
          Routed(Range("192.0.2.100"), u"255.255.255.0", u"198.51.100.1"), 1,
          "2 02-00-00-00-00-01 ip=192.0.2.100 mask=255.255.255.0 gateway=198.51.100.1 dhcp=OFF\n",

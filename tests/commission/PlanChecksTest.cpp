@@ -44,6 +44,16 @@ std::string Problems(const PlanCheck& check) {
     return Lines(check.problems);
 }
 
+// The warnings but those of an address outside the subnet where the card was heard, which have
+// a table of their own.
+std::string AddressWarnings(const PlanCheck& check) {
+    std::vector<PlanProblem> kept;
+    for (const PlanProblem& warning : check.warnings)
+        if (warning.message.find("where the card was heard") == std::string::npos)
+            kept.push_back(warning);
+    return Lines(kept);
+}
+
 struct Case {
     const char* name;
     std::string plan; // CSV rows after the header "mac,ip,mask,dhcp"
@@ -163,6 +173,35 @@ TEST(PlanChecksTest, RefusesWhatThePlanWouldBreakAndWarnsOfWhatItLeaves) {
         const auto rows = ReadPlan("mac,ip,mask,dhcp\n" + c.plan);
         const PlanCheck check = CheckPlan(rows, scan);
         EXPECT_EQ(Problems(check), c.problems);
+        EXPECT_EQ(AddressWarnings(check), c.warnings);
+    }
+}
+
+TEST(PlanChecksTest, WarnsOfAPlannedAddressOutsideTheSubnetWhereTheCardWasHeard) {
+    const std::string outside = " is outside the subnet of 192.0.2.1/255.255.255.0, where the card "
+                                "was heard: this computer needs an address there to reach it\n";
+    const Case cases[] = {
+        {"an address on another segment", "02-00-00-00-00-01,198.51.100.21,,\n", "", nullptr,
+         "2: 198.51.100.21" + outside},
+        {"an address the card holds already", "02-00-00-00-00-01,,,\n", "",
+         [](ScanResult& scan) { scan.cards[0].card.ip = u"10.1.1.20"; }, "2: 10.1.1.20" + outside},
+        {"an address in the subnet", "02-00-00-00-00-01,192.0.2.21,,\n", ""},
+        {"an address in the subnet of the other segment, where the card was heard",
+         "02-00-00-00-00-01,198.51.100.21,,\n", "",
+         [](ScanResult& scan) { scan.cards[0].local_index = 1; }},
+        {"DHCP on", "02-00-00-00-00-01,198.51.100.21,,on\n", ""},
+        {"0.0.0.0, which is no address", "02-00-00-00-00-01,0.0.0.0,,\n", ""},
+        {"a local address whose mask is not known", "02-00-00-00-00-01,198.51.100.21,,\n", "",
+         [](ScanResult& scan) { scan.locals[0].netmask.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScanResult scan = Lan();
+        scan.cards[0].card.gw = u"0.0.0.0"; // no gateway to lose on another segment
+        if (c.arrange)
+            c.arrange(scan);
+        const PlanCheck check = CheckPlan(ReadPlan("mac,ip,mask,dhcp\n" + c.plan), scan);
+        EXPECT_EQ(Problems(check), "");
         EXPECT_EQ(Lines(check.warnings), c.warnings);
     }
 }

@@ -15,6 +15,9 @@ TEST(UnsendableSettingTest, NamesTheFieldAndTheCharacterButNoCharacterOfAPasswor
         TypedSettings settings;
         std::optional<std::u16string> refusal;
     };
+    const std::u16string longest(63, u'h');
+    const std::u16string too_long(64, u'h');
+    const std::u16string too_long_and_unsendable = too_long + u";";
     const Case cases[] = {
         {"sendable values", {u"press-line-3", u"s3cret pass", u"n3w"}, std::nullopt},
         {"empty values", {u"", u"", u""}, std::nullopt},
@@ -59,6 +62,15 @@ TEST(UnsendableSettingTest, NamesTheFieldAndTheCharacterButNoCharacterOfAPasswor
          {u"\u00E9", u";", u";"},
          u"Character 1 of the host name, \"\u00E9\" (U+00E9), is outside 7-bit ASCII and would "
          u"reach the card as \"?\"." +
+             NOTHING_SENT},
+        {"the longest host name a card keeps", {longest, u"", std::nullopt}, std::nullopt},
+        {"a host name longer than a card keeps",
+         {too_long, u"", std::nullopt},
+         u"The host name is 64 characters long, and a card keeps 63 at most." + NOTHING_SENT},
+        {"a character the card cannot get is named before the length",
+         {too_long_and_unsendable, u"", std::nullopt},
+         u"Character 65 of the host name is a semicolon, which would end the field early in the "
+         u"command." +
              NOTHING_SENT},
         {"then the password",
          {u"plc", u"\u00E9", u";"},
