@@ -232,8 +232,8 @@ Options:
     --wait-ms N     how long an assigned card is awaited (default 30000)
     --record FILE   append one CSV line per card handed out, as its result is
                     known: the plan's columns, then old_ip, result,
-                    order_uncertain and time. The record is a plan:
-                    norvane-cli apply --dry-run FILE checks it
+                    order_uncertain and time. The record is a plan: a dry
+                    run of norvane-cli apply checks it
   --address A       scan only from local address A, in the rounds it is up
                     (repeatable)
   --timeout-ms N    silence that ends an address's collection (default 1000)
@@ -267,8 +267,8 @@ Commands:
   export      write the cards' settings as a plan
   plan        write a plan that hands out a range of addresses
   apply       check a plan, send it to the cards and check them
-  watch       report cards as they come, change and go; --assign commissions
-              each new card as it is powered on
+  watch       report cards as they come, change and go, and commission each
+              new card as it is powered on
   decode      show how one reply datagram is read
 
 Run "norvane-cli COMMAND --help" for a command's options.
