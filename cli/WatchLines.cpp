@@ -32,6 +32,13 @@ std::string CardObject(const Anybus& card) {
     return "{" + object + "}";
 }
 
+// A planned value as a plan file writes it: DHCP on or off.
+std::u16string PlanValue(const commission::PlanCell& cell) {
+    if (cell.field->member == &Anybus::dhcp)
+        return cell.value == u"ON" ? u"on" : u"off";
+    return cell.value;
+}
+
 std::string JsonLine(const WatchEvent& event) {
     std::string line = Quoted("event", commission::JsonString(commission::EventName(event.kind))) +
                        ", " +
@@ -67,7 +74,7 @@ std::string JsonLine(const WatchEvent& event) {
         std::string plan;
         for (const commission::PlanCell& cell : assignment.row.settings)
             plan += (plan.empty() ? "" : ", ") +
-                    Quoted(std::string(cell.field->plan), commission::JsonString(cell.value));
+                    Quoted(std::string(cell.field->plan), commission::JsonString(PlanValue(cell)));
         add("plan", "{" + plan + "}");
         add("old_ip", commission::JsonString(assignment.old_ip));
         add("order_uncertain", assignment.order_uncertain ? "true" : "false");
@@ -103,11 +110,8 @@ std::string JsonLine(const WatchEvent& event) {
 
 std::string Settings(const commission::PlanRow& row) {
     std::string text;
-    // As a plan file writes them: DHCP on or off.
     for (const commission::PlanCell& cell : row.settings)
-        text += " " + std::string(cell.field->plan) + " " +
-                (cell.field->member == &Anybus::dhcp ? (cell.value == u"ON" ? "on" : "off")
-                                                     : EscapeForDisplay(cell.value));
+        text += " " + std::string(cell.field->plan) + " " + EscapeForDisplay(PlanValue(cell));
     return text;
 }
 
