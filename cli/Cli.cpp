@@ -9,6 +9,7 @@
 #include "ScanVerb.h"
 #include "UsageError.h"
 #include "Version.h"
+#include "WatchVerb.h"
 
 #include <exception>
 #include <variant>
@@ -50,6 +51,7 @@ ExitStatus RunCli(std::span<const std::string> arguments, Environment& environme
                 [&](const ExportOptions& exported) { return RunExportVerb(exported, environment); },
                 [&](const PlanOptions& plan) { return RunPlanVerb(plan, environment); },
                 [&](const ApplyOptions& apply) { return RunApplyVerb(apply, environment); },
+                [&](const WatchOptions& watch) { return RunWatchVerb(watch, environment); },
             },
             invocation);
     } catch (const UsageError& error) {

@@ -197,6 +197,57 @@ nothing sent; 3 a card still reports other settings; 4 a card did not answer
 within --wait-ms (4 wins over 3, and both over 1).
 )";
 
+const char* const WATCH_HELP = R"(Usage: norvane-cli watch [OPTIONS]
+
+Scans again and again, as scan does (a round ends on --timeout-ms of silence on
+every address), and prints one line per event as it happens: a card appeared
+(first heard; those of the first round are marked as listed at start), changed
+(which settings, old and new), gone (not heard in --gone-after rounds in a
+row), back (heard again after gone); a local address left or returned (the
+addresses are read again for every round). With --json each line is one JSON
+object (the keys are in docs/cli.md). It ends on Ctrl+C or SIGTERM, after
+--count new cards or after --duration seconds, with a summary on standard
+error.
+
+With --assign, each card that appears after the first round (or, with
+--only-ip, each that appears with that IP address: its factory address) is
+handed the next free address of --range and the next host name, as plan hands
+them out and with the same skips, and sent the command that apply would send
+for that row, from the address it was heard on. It is judged on its first
+answer at least a second after its command, while the watch goes on: applied,
+still different, gone (no answer within --wait-ms) or not heard yet (the watch
+ended first). Cards that first answer in the same round are handed out in the
+order their answers arrived, which may not be the order they were powered on:
+their lines say so.
+
+Options:
+  --json            one JSON object per line
+  --interval-ms N   pause between rounds (default 1000; 0: none)
+  --gone-after N    rounds in a row without a card before it is gone (default 3)
+  --count N         end after N new cards (with --assign: N results)
+  --duration S      end after S seconds
+  --assign          hand out addresses and names to new cards, with:
+    --range FIRST[-LAST], --step N, --mask M, --gateway G, --hostname P
+                    as for plan (see norvane-cli plan --help)
+    --only-ip A     only to cards that appear with IP address A
+    --password-file F  passwords of cards that have one (MAC, a tab, the
+                    password; private to its owner); without it such a card is
+                    not sent anything
+    --wait-ms N     how long an assigned card is awaited (default 30000)
+    --record FILE   append one CSV line per card handed out, as its result is
+                    known: the plan's columns, then old_ip, result,
+                    order_uncertain and time. The record is a plan: a dry
+                    run of norvane-cli apply checks it
+  --address A       scan only from local address A, in the rounds it is up
+                    (repeatable)
+  --timeout-ms N    silence that ends an address's collection (default 1000)
+  --verbose         report every rejected datagram on standard error
+  -h, --help        show this help
+
+Exit status: 0 the watch ended as asked; 1 failure; 2 bad usage or a record
+that cannot be written (nothing sent).
+)";
+
 const char* const DECODE_HELP = R"(Usage: norvane-cli decode [FILE]
 
 Reads the bytes of one reply datagram from FILE (standard input when FILE is
@@ -220,6 +271,8 @@ Commands:
   export      write the cards' settings as a plan
   plan        write a plan that hands out a range of addresses
   apply       check a plan, send it to the cards and check them
+  watch       report cards as they come, change and go, and commission each
+              new card as it is powered on
   decode      show how one reply datagram is read
 
 Run "norvane-cli COMMAND --help" for a command's options.
@@ -435,7 +488,7 @@ Invocation ParseExport(std::span<const std::string> arguments) {
     return exported;
 }
 
-void TakeRange(PlanOptions& plan, const std::string& value) {
+void TakeRange(HandOutOptions& plan, const std::string& value) {
     const std::size_t dash = value.find('-');
     const std::string first = value.substr(0, dash);
     const auto from = ParseDottedQuad(std::string_view(first));
@@ -455,12 +508,8 @@ void TakeRange(PlanOptions& plan, const std::string& value) {
     plan.last = *to;
 }
 
-Invocation ParsePlan(std::span<const std::string> arguments) {
-    PlanOptions plan;
-    bool json = false;
-    bool csv = false;
-    bool range = false;
-    std::vector<OptionSpec> options = ScanSettingOptions(plan.scan);
+// The hand-out's options, for plan and watch --assign; `range` tells whether --range was given.
+void AddHandOutOptions(std::vector<OptionSpec>& options, HandOutOptions& plan, bool& range) {
     options.push_back({"range", true, [&](const std::string& value) {
                            TakeRange(plan, value);
                            range = true;
@@ -479,6 +528,15 @@ Invocation ParsePlan(std::span<const std::string> arguments) {
                                throw UsageError("--hostname: " + std::string(error.what()));
                            }
                        }});
+}
+
+Invocation ParsePlan(std::span<const std::string> arguments) {
+    PlanOptions plan;
+    bool json = false;
+    bool csv = false;
+    bool range = false;
+    std::vector<OptionSpec> options = ScanSettingOptions(plan.scan);
+    AddHandOutOptions(options, plan, range);
     options.push_back({"order", true, [&plan](const std::string& value) {
                            if (value != "mac" && value != "scan")
                                throw UsageError("--order: '" + value + "' is neither mac nor scan");
@@ -520,6 +578,49 @@ Invocation ParseApply(std::span<const std::string> arguments) {
     return apply;
 }
 
+Invocation ParseWatch(std::span<const std::string> arguments) {
+    WatchOptions watch;
+    HandOutOptions handout;
+    bool assign = false;
+    bool range = false;
+    std::vector<OptionSpec> options = ScanSettingOptions(watch.scan);
+    options.push_back({"json", false, [&watch](const std::string&) { watch.json = true; }});
+    options.push_back(IntegerOption("interval-ms", 0, MAX_WAIT_MS, watch.interval_ms));
+    options.push_back(IntegerOption("gone-after", 1, 1000, watch.gone_after));
+    options.push_back({"assign", false, [&assign](const std::string&) { assign = true; }});
+    AddHandOutOptions(options, handout, range);
+    options.push_back(AddressOption("only-ip", watch.only_ip));
+    options.push_back({"password-file", true,
+                       [&watch](const std::string& value) { watch.password_file = value; }});
+    options.push_back(WaitOption(watch.wait_ms));
+    options.push_back(
+        {"record", true, [&watch](const std::string& value) { watch.record = value; }});
+    options.push_back(IntegerOption("count", 1, std::numeric_limits<int>::max(), watch.count));
+    options.push_back(
+        IntegerOption("duration", 1, std::numeric_limits<int>::max(), watch.duration_s));
+    std::set<std::string> given;
+    for (OptionSpec& option : options)
+        option.apply = [&given, name = option.name, take = option.apply](const std::string& v) {
+            take(v);
+            given.insert(std::string(name));
+        };
+    const auto positional = ParseOptions(arguments, options, "watch");
+    if (!positional)
+        return HelpRequest{WATCH_HELP};
+    if (!positional->empty())
+        throw UsageError("watch: unexpected argument '" + positional->front() + "'");
+    if (assign && !range)
+        throw UsageError("watch: --assign needs --range FIRST[-LAST]");
+    if (!assign)
+        for (const char* name : {"range", "mask", "gateway", "step", "hostname", "only-ip",
+                                 "password-file", "wait-ms", "record"})
+            if (given.contains(name))
+                throw UsageError("watch: --" + std::string(name) + " is for --assign");
+    if (assign)
+        watch.assign = std::move(handout);
+    return watch;
+}
+
 Invocation ParseDecode(std::span<const std::string> arguments) {
     const auto positional = ParseOptions(arguments, {}, "decode");
     if (!positional)
@@ -540,6 +641,7 @@ struct Command {
 const Command COMMANDS[] = {
     {"scan", ParseScan},     {"configure", ParseConfigure}, {"decode", ParseDecode},
     {"export", ParseExport}, {"plan", ParsePlan},           {"apply", ParseApply},
+    {"watch", ParseWatch},
 };
 
 } // namespace
@@ -547,7 +649,8 @@ const Command COMMANDS[] = {
 Invocation ParseCommandLine(std::span<const std::string> arguments) {
     if (arguments.empty())
         throw UsageError(
-            "a command is needed: scan, configure, decode, export, plan or apply (see --help)");
+            "a command is needed: scan, configure, decode, export, plan, apply or watch (see "
+            "--help)");
     const std::string& command = arguments.front();
     const auto rest = arguments.subspan(1);
     if (command == "-h" || command == "--help" || command == "help")
@@ -558,7 +661,7 @@ Invocation ParseCommandLine(std::span<const std::string> arguments) {
         if (command == known.name)
             return known.parse(rest);
     throw UsageError("unknown command '" + command +
-                     "' (commands: scan, configure, decode, export, plan, apply)");
+                     "' (commands: scan, configure, decode, export, plan, apply, watch)");
 }
 
 std::string HelpCommand(std::span<const std::string> arguments) {

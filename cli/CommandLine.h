@@ -65,14 +65,18 @@ struct ExportOptions {
 
 enum class PlanOrder { Mac, Scan };
 
-struct PlanOptions {
-    ScanSettings scan;
+// What plan and watch --assign hand out, from the same options.
+struct HandOutOptions {
     std::uint32_t first = 0; // the range, host byte order, first <= last
     std::uint32_t last = 0;
     int step = 1;
     std::optional<std::string> mask;
     std::optional<std::string> gateway;
     std::optional<commission::HostNamePattern> hostname;
+};
+
+struct PlanOptions : HandOutOptions {
+    ScanSettings scan;
     PlanOrder order = PlanOrder::Mac;
     std::vector<std::string> only; // empty: every card seen
     OutputFormat format = OutputFormat::Csv;
@@ -87,6 +91,20 @@ struct ApplyOptions {
     int wait_ms = DEFAULT_WAIT_MS; // 0: the check is one scan
 };
 
+struct WatchOptions {
+    ScanSettings scan; // --address: only these, each round that they are up
+    bool json = false;
+    int interval_ms = 1000;
+    int gone_after = 3;
+    std::optional<HandOutOptions> assign;
+    std::optional<std::string> only_ip; // --assign only to cards that appear with this IP
+    std::optional<std::string> password_file;
+    std::optional<std::string> record;
+    int wait_ms = DEFAULT_WAIT_MS;
+    int count = 0;      // new cards to end after; 0: no end
+    int duration_s = 0; // 0: no end
+};
+
 struct DecodeOptions {
     std::optional<std::string> file; // empty: standard input
 };
@@ -98,8 +116,9 @@ struct HelpRequest {
     std::string text;
 };
 
-using Invocation = std::variant<HelpRequest, VersionRequest, ScanOptions, ConfigureOptions,
-                                DecodeOptions, ExportOptions, PlanOptions, ApplyOptions>;
+using Invocation =
+    std::variant<HelpRequest, VersionRequest, ScanOptions, ConfigureOptions, DecodeOptions,
+                 ExportOptions, PlanOptions, ApplyOptions, WatchOptions>;
 
 // The arguments after the program's name. Throws UsageError for anything it cannot accept:
 // unknown commands or options, an option given twice (but those that may be repeated), missing

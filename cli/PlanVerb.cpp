@@ -45,15 +45,7 @@ std::vector<const commission::ScannedCard*> PlannedCards(const PlanOptions& opti
 
 } // namespace
 
-ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
-    const auto locals = SelectInterfaces(environment, options.scan.addresses);
-    const commission::ScanResult scan = RunReportedScan(locals, options.scan, environment);
-    if (scan.cards.empty() || !scan.failures.empty()) {
-        environment.err << "norvane-cli: no plan was written\n";
-        return ExitStatus::Failure;
-    }
-    const auto cards = PlannedCards(options, scan);
-
+commission::PlanRequest HandOutRequest(const HandOutOptions& options) {
     commission::PlanRequest request;
     request.first = options.first;
     request.last = options.last;
@@ -63,7 +55,19 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
     if (options.gateway)
         request.gateway = commission::WidenAscii(*options.gateway);
     request.host_names = options.hostname;
-    const commission::MadePlan plan = commission::MakePlan(scan, cards, request);
+    return request;
+}
+
+ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
+    const auto locals = SelectInterfaces(environment, options.scan.addresses);
+    const commission::ScanResult scan = RunReportedScan(locals, options.scan, environment);
+    if (scan.cards.empty() || !scan.failures.empty()) {
+        environment.err << "norvane-cli: no plan was written\n";
+        return ExitStatus::Failure;
+    }
+    const auto cards = PlannedCards(options, scan);
+
+    const commission::MadePlan plan = commission::MakePlan(scan, cards, HandOutRequest(options));
     const std::string range = FormatDottedQuad(options.first) + "-" + FormatDottedQuad(plan.last);
     for (const auto& [address, why] : plan.skipped)
         environment.err << "skipped " << FormatDottedQuad(address) << ": " << why << '\n';

@@ -3,6 +3,7 @@
 #include "CollectionDeadline.h"
 #include "Constants.h"
 #include "ReplyParser.h"
+#include "SlicedWait.h"
 
 #include <algorithm>
 #include <exception>
@@ -39,9 +40,23 @@ private:
     Collection collection_;
 };
 
+// One wait of wait_ms for a datagram; with a stop that can be requested, in slices that count
+// down the wait (a slice that timed out waited its length), ending early on a request.
+Datagram NextDatagram(UdpEndpoint& endpoint, std::span<std::uint8_t> buffer, int wait_ms,
+                      const std::stop_token& stop) {
+    if (!stop.stop_possible())
+        return endpoint.ReceiveBuffer(buffer, wait_ms);
+    for (int left = wait_ms; left > 0 && !stop.stop_requested(); left -= EVENT_SLICE_MS) {
+        Datagram datagram = endpoint.ReceiveBuffer(buffer, std::min(left, EVENT_SLICE_MS));
+        if (datagram.outcome != ReceiveOutcome::TimedOut)
+            return datagram;
+    }
+    return {};
+}
+
 void CollectFrom(const LocalInterface& local, std::size_t index,
                  const EndpointFactory& create_endpoint, int timeout_ms, const ScanClock& now,
-                 SharedCollection& shared) {
+                 const std::stop_token& stop, SharedCollection& shared) {
     std::vector<Arrival> received;
     std::optional<AddressFailure> failure;
     CollectionOverrun overrun{index};
@@ -57,7 +72,9 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
                 overrun.time_limit = true;
                 break;
             }
-            Datagram datagram = endpoint->ReceiveBuffer(buffer, wait_ms);
+            Datagram datagram = NextDatagram(*endpoint, buffer, wait_ms, stop);
+            if (stop.stop_requested())
+                break;
             if (datagram.outcome == ReceiveOutcome::TimedOut) {
                 // A wait shorter than the silence was cut by the limit: the last datagram came
                 // less than a silence before it, and the collection ends there all the same.
@@ -97,14 +114,14 @@ Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t loca
 
 Collection CollectFromAll(const std::vector<LocalInterface>& locals,
                           const EndpointFactory& create_endpoint, int timeout_ms,
-                          const ScanClock& now) {
+                          const ScanClock& now, std::stop_token stop) {
     SharedCollection shared;
     {
         std::vector<std::jthread> threads;
         threads.reserve(locals.size());
         for (std::size_t i = 0; i < locals.size(); ++i)
             threads.emplace_back(CollectFrom, std::cref(locals[i]), i, std::cref(create_endpoint),
-                                 timeout_ms, std::cref(now), std::ref(shared));
+                                 timeout_ms, std::cref(now), std::cref(stop), std::ref(shared));
     }
     Collection collection = shared.Take();
     const auto by_address = [](const auto& a, const auto& b) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace norvane::commission {
@@ -34,18 +35,23 @@ Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t loca
 // collects each address's datagrams until timeout_ms pass without one, or at the latest
 // COLLECTION_LIMIT_SILENCES times timeout_ms after its request (on `now`, which every thread
 // calls), keeping at most KEPT_DATAGRAMS_PER_ADDRESS of them. An empty datagram does not end
-// an address's collection: any host can send one.
+// an address's collection: any host can send one. With a `stop` that can be requested, each
+// wait is cut into slices of EVENT_SLICE_MS, and a request ends every collection within one:
+// what it holds then is incomplete.
 Collection CollectFromAll(const std::vector<LocalInterface>& locals,
                           const EndpointFactory& create_endpoint, int timeout_ms,
-                          const ScanClock& now = std::chrono::steady_clock::now);
+                          const ScanClock& now = std::chrono::steady_clock::now,
+                          std::stop_token stop = {});
 
 // Admits the arrivals in the order they arrived, by exact MAC, first reply wins; no limit on
 // the number of cards, and time in proportion to the arrivals.
 ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collection);
 
 inline ScanResult ScanAll(const std::vector<LocalInterface>& locals,
-                          const EndpointFactory& create_endpoint, int timeout_ms) {
-    return MergeArrivals(locals, CollectFromAll(locals, create_endpoint, timeout_ms));
+                          const EndpointFactory& create_endpoint, int timeout_ms,
+                          std::stop_token stop = {}) {
+    return MergeArrivals(locals, CollectFromAll(locals, create_endpoint, timeout_ms,
+                                                std::chrono::steady_clock::now, std::move(stop)));
 }
 
 } // namespace norvane::commission

@@ -25,8 +25,10 @@ void PauseLan(const Lan& lan, int ms, std::stop_token stop) {
     }
 }
 
-ScanResult ScanLan(const Lan& lan) {
-    const auto scan = [&lan] { return ScanAll(lan.locals, lan.create_endpoint, lan.timeout_ms); };
+ScanResult ScanLan(const Lan& lan, std::stop_token stop) {
+    const auto scan = [&lan, &stop] {
+        return ScanAll(lan.locals, lan.create_endpoint, lan.timeout_ms, stop);
+    };
     ScanResult result;
     if (lan.between_slices) {
         auto collected = std::async(std::launch::async, scan);

@@ -33,7 +33,8 @@ struct Lan {
 // lan.pause for `ms`, cut into slices with between_slices, when set, before each.
 void PauseLan(const Lan& lan, int ms, std::stop_token stop);
 
-// One scan from every address at once (ScanAll), with this computer's addresses.
-ScanResult ScanLan(const Lan& lan);
+// One scan from every address at once (ScanAll), with this computer's addresses. A stop request
+// ends it within one slice (see CollectFromAll), incomplete.
+ScanResult ScanLan(const Lan& lan, std::stop_token stop = {});
 
 } // namespace norvane::commission

@@ -6,6 +6,7 @@
 #include "ReadError.h"
 #include "SendableText.h"
 #include "TextConversion.h"
+#include "WatchRecord.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,8 +65,12 @@ std::vector<PlanRow> ReadCsvPlan(std::string_view text) {
     if (records.empty())
         throw ReadError(1, "character 1", "empty: a plan starts with a header row");
     const CsvRecord& header = records.front();
-    std::vector<const ReplyField*> columns;
+    std::vector<const ReplyField*> columns; // none for a column of a watch's record
     for (std::size_t i = 0; i < header.cells.size(); ++i) {
+        if (IsRecordColumn(header.cells[i])) {
+            columns.push_back(nullptr);
+            continue;
+        }
         const ReplyField& column =
             KnownColumn(header.cells[i], header.line, "column " + std::to_string(i + 1));
         if (std::find(columns.begin(), columns.end(), &column) != columns.end())
@@ -84,7 +89,8 @@ std::vector<PlanRow> ReadCsvPlan(std::string_view text) {
                                 " where the header has " + std::to_string(columns.size()));
         PlanRow row{record->line, {}, {}};
         for (std::size_t i = 0; i < columns.size(); ++i)
-            TakeCell(row, *columns[i], record->cells[i], record->line);
+            if (columns[i] != nullptr)
+                TakeCell(row, *columns[i], record->cells[i], record->line);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -33,16 +33,25 @@ std::string WritePlan(const std::vector<PlanRow>& rows, PlanFormat format) {
         }
         return out + "]\n";
     }
-    for (const ReplyField* column : columns)
-        out += (column == columns.front() ? "" : ",") + std::string(column->plan);
-    out += '\n';
-    for (const PlanRow& row : rows) {
-        for (const ReplyField* column : columns)
-            out +=
-                (column == columns.front() ? "" : ",") + CsvField(ToUtf8(CellText(row, *column)));
-        out += '\n';
-    }
+    out += CsvPlanHeader() + '\n';
+    for (const PlanRow& row : rows)
+        out += CsvPlanLine(row) + '\n';
     return out;
+}
+
+std::string CsvPlanHeader() {
+    std::string header;
+    for (const ReplyField* column : PlanColumns())
+        header += (header.empty() ? "" : ",") + std::string(column->plan);
+    return header;
+}
+
+std::string CsvPlanLine(const PlanRow& row) {
+    const auto columns = PlanColumns();
+    std::string line;
+    for (const ReplyField* column : columns)
+        line += (column == columns.front() ? "" : ",") + CsvField(ToUtf8(CellText(row, *column)));
+    return line;
 }
 
 } // namespace norvane::commission

@@ -14,4 +14,8 @@ enum class PlanFormat { Csv, Json };
 // empty cell; DHCP is written "on" or "off".
 std::string WritePlan(const std::vector<PlanRow>& rows, PlanFormat format);
 
+// The CSV plan's header and one row's line, each without its line end: what WritePlan writes.
+std::string CsvPlanHeader();
+std::string CsvPlanLine(const PlanRow& row);
+
 } // namespace norvane::commission

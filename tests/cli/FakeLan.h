@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -246,6 +247,7 @@ public:
     bool terminal_keeps_echo = false; // echo cannot be turned off there
     std::vector<std::string> prompts; // what the terminal showed, in order
     std::vector<int> pauses;
+    std::function<void()> on_pause; // after each pause, when set
 
     void Reset() {
         lan.Reset();
@@ -255,6 +257,7 @@ public:
         terminal_keeps_echo = false;
         prompts.clear();
         pauses.clear();
+        on_pause = nullptr;
     }
 
     CliRun Run(const std::vector<std::string>& arguments) {
@@ -277,6 +280,8 @@ public:
             [this](int ms) {
                 pauses.push_back(ms);
                 lan.Advance(ms);
+                if (on_pause)
+                    on_pause();
             },
             [this] { return std::chrono::steady_clock::time_point(lan.Now()); },
             [this, &in](bool from_stdin) -> std::unique_ptr<PasswordSource> {

@@ -22,7 +22,7 @@ named() {
     } | sort -u | xargs
 }
 
-for command in "" scan configure export plan apply decode; do
+for command in "" scan configure export plan apply watch decode; do
     if [[ -z $command ]]; then
         words=("")
     else
@@ -53,6 +53,7 @@ CASES=(
     "the files for the plan|apply |line-4.csv passwords"
     "the files after --password-file|apply line-4.csv --password-file pa|passwords"
     "apply's options|apply line-4.csv --pass|--password-file --password-stdin"
+    "the files after watch's --record|watch --assign --range 192.0.2.100 --record li|line-4.csv"
     "the files after configure's --password-file|configure 02-00-00-00-00-01 --password-file |line-4.csv passwords"
 )
 for case in "${CASES[@]}"; do
