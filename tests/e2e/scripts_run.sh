@@ -15,7 +15,10 @@ fi
 
 WINDOW_PID=
 cleanup() {
-    [[ -z $WINDOW_PID ]] || { kill "$WINDOW_PID" 2>/dev/null; wait "$WINDOW_PID" 2>/dev/null || true; }
+    if [[ -n $WINDOW_PID ]]; then
+        kill "$WINDOW_PID" 2>/dev/null || true
+        wait "$WINDOW_PID" 2>/dev/null || true
+    fi
     stop_cards
 }
 trap cleanup EXIT
