@@ -113,6 +113,29 @@ expect_rows_in_any_order() {
         fail "$file lacks the rows, in any order:"$'\n'"$expected"$'\n'"--- it holds:"$'\n'"$(cat "$file")"
 }
 
+# start_watched_window COMMAND...: starts COMMAND, a Qt window program or a script that ends in
+# one, on Qt's offscreen platform with the grid watch loaded (GridWatch.cpp): what its window
+# shows goes to $WORK/grid, its output to $WORK/window.out. WINDOW_PID is its process.
+start_watched_window() {
+    : "${GRID_WATCH_PLUGINS:?}"
+    GRID_WATCH_OUT=$WORK/grid QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$GRID_WATCH_PLUGINS \
+        QT_QPA_GENERIC_PLUGINS=gridwatch "$@" >"$WORK/window.out" 2>&1 &
+    WINDOW_PID=$!
+}
+
+# wait_for_grid LINE SECONDS: waits until the watched window shows LINE, whole; fails when its
+# program ends first or SECONDS pass.
+wait_for_grid() {
+    local tries
+    for ((tries = 0; tries < $2 * 10; tries++)); do
+        grep -Fxq -- "$1" "$WORK/grid" 2>/dev/null && return 0
+        kill -0 "$WINDOW_PID" 2>/dev/null ||
+            fail "the window's program ended: $(cat "$WORK/window.out")"
+        sleep 0.1
+    done
+    fail "the window did not show '$1' within $2 s; it shows:"$'\n'"$(cat "$WORK/grid" 2>/dev/null)"
+}
+
 # The grid row of a card that the simulator describes with its defaults and these values.
 default_row() { # ROW IP MAC
     echo "row $1: $2|255.255.255.0|0.0.0.0|OFF|1.00|Simulated|$3"

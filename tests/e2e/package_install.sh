@@ -2,7 +2,7 @@
 # Installs the built packages as a user does (apt-get install ./norvane_....deb), uses what they
 # installed against a simulated card, then removes them: nothing they installed may stay behind.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-: "${PACKAGE_DEBS:?}" "${GRID_WATCH:?}" "${PROJECT_VERSION:?}"
+: "${PACKAGE_DEBS:?}" "${GRID_WATCH_PLUGINS:?}" "${PROJECT_VERSION:?}"
 HERE=$(dirname "${BASH_SOURCE[0]}")
 
 read -ra DEBS <<<"$PACKAGE_DEBS"
@@ -83,17 +83,8 @@ done
 # Tahoma face it reads from fonts-wine and lists the card in its first scan.
 entry=/usr/share/applications/org.norvane.Norvane.desktop
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
-GRID_WATCH_OUT=$WORK/grid QT_QPA_PLATFORM=offscreen LD_PRELOAD=$GRID_WATCH "${command[@]}" \
-    >"$WORK/window.err" 2>&1 &
-WINDOW_PID=$!
-row=$(default_row 1 "$NETLAB_CARD1_IP" 02-00-00-00-00-01)
-for ((tries = 0; tries < 300; tries++)); do
-    grep -Fxq -- "$row" "$WORK/grid" 2>/dev/null && break
-    kill -0 "$WINDOW_PID" 2>/dev/null || fail "norvane ended: $(cat "$WORK/window.err")"
-    sleep 0.1
-done
-grep -Fxq -- "$row" "$WORK/grid" 2>/dev/null ||
-    fail "norvane did not list the card within 30 s; its grid: $(cat "$WORK/grid" 2>/dev/null)"
+start_watched_window "${command[@]}"
+wait_for_grid "$(default_row 1 "$NETLAB_CARD1_IP" 02-00-00-00-00-01)" 30
 kill "$WINDOW_PID"
 wait "$WINDOW_PID" 2>/dev/null || true
 WINDOW_PID=
