@@ -5,6 +5,7 @@
 #include "CardPasswords.h"
 #include "DisplayText.h"
 #include "InterfaceSelection.h"
+#include "PlanFile.h"
 #include "PlanReader.h"
 #include "ReadError.h"
 #include "ReportedScan.h"
@@ -16,8 +17,6 @@
 namespace norvane::cli {
 namespace {
 
-constexpr std::size_t MAX_PLAN_BYTES = 16 << 20;
-
 std::string ReadPlanText(const std::string& path, std::istream& in) {
     std::ifstream file;
     if (path != "-") {
@@ -25,17 +24,11 @@ std::string ReadPlanText(const std::string& path, std::istream& in) {
         if (!file)
             throw UsageError("cannot open the plan " + path);
     }
-    std::istream& source = path == "-" ? in : file;
-    std::string text;
-    char buffer[4096];
-    while (source.read(buffer, sizeof buffer) || source.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(source.gcount()));
-        if (text.size() > MAX_PLAN_BYTES)
-            throw UsageError("the plan " + path + " is larger than any plan of cards can be");
+    try {
+        return commission::ReadPlanText(path == "-" ? in : file);
+    } catch (const commission::PlanFileError& error) {
+        throw UsageError("the plan " + path + " " + error.what());
     }
-    if (source.bad())
-        throw UsageError("cannot read the plan " + path);
-    return text;
 }
 
 std::string Located(const std::string& plan, std::size_t line, const std::string& message) {
