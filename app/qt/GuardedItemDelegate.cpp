@@ -3,7 +3,13 @@
 #include <utility>
 
 GuardedItemDelegate::GuardedItemDelegate(std::function<bool(int column)> may_edit, QObject* parent)
-    : QStyledItemDelegate(parent), may_edit_(std::move(may_edit)) {}
+    : QStyledItemDelegate(parent), may_edit_(std::move(may_edit)) {
+    // The view closes an editor on its own (Return, Escape, the focus gone): none is open then.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        if (editor == editor_)
+            editor_ = nullptr;
+    });
+}
 
 QWidget* GuardedItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                            const QModelIndex& index) const {
