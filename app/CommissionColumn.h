@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -24,5 +25,16 @@ inline constexpr std::array<CommissionColumnDesign, 9> COMMISSION_COLUMNS = {{
     {CommissionColumn::HostName, u"Host Name"},
     {CommissionColumn::Result, u"Result"},
 }};
+
+// The settings a row plans, in their order on screen: the cells that are typed over.
+inline constexpr std::array<CommissionColumn, 5> PLANNED_COLUMNS = {
+    CommissionColumn::NewIp, CommissionColumn::Mask,     CommissionColumn::Gateway,
+    CommissionColumn::Dhcp,  CommissionColumn::HostName,
+};
+
+constexpr bool IsPlanned(CommissionColumn column) {
+    return std::find(PLANNED_COLUMNS.begin(), PLANNED_COLUMNS.end(), column) !=
+           PLANNED_COLUMNS.end();
+}
 
 } // namespace norvane

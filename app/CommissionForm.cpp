@@ -1,9 +1,12 @@
 #include "CommissionForm.h"
 
 #include "ApplyPlan.h"
+#include "CardLookup.h"
 #include "DisplayText.h"
+#include "ExceptionText.h"
 #include "Ipv4.h"
 #include "MakePlan.h"
+#include "PlanFile.h"
 #include "PlanReader.h"
 #include "PlanWriter.h"
 #include "ReadError.h"
@@ -11,12 +14,11 @@
 #include "UnsendableSetting.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -31,19 +33,23 @@ const ReplyField& Field(std::u16string Anybus::*member) {
                          [member](const ReplyField& field) { return field.member == member; });
 }
 
-struct PlannedColumn {
-    CommissionColumn column;
-    std::u16string Anybus::*member;
-};
-
-// The settings a row plans, shown in the list; DNS is planned from the strip only.
-constexpr std::array<PlannedColumn, 5> PLANNED_COLUMNS = {{
-    {CommissionColumn::NewIp, &Anybus::ip},
-    {CommissionColumn::Mask, &Anybus::sn},
-    {CommissionColumn::Gateway, &Anybus::gw},
-    {CommissionColumn::Dhcp, &Anybus::dhcp},
-    {CommissionColumn::HostName, &Anybus::hn},
-}};
+// The setting a planned column shows; DNS is planned from the strip only.
+std::u16string Anybus::*Member(CommissionColumn column) {
+    switch (column) {
+    case CommissionColumn::NewIp:
+        return &Anybus::ip;
+    case CommissionColumn::Mask:
+        return &Anybus::sn;
+    case CommissionColumn::Gateway:
+        return &Anybus::gw;
+    case CommissionColumn::Dhcp:
+        return &Anybus::dhcp;
+    case CommissionColumn::HostName:
+        return &Anybus::hn;
+    default:
+        return nullptr;
+    }
+}
 
 constexpr std::array<std::u16string Anybus::*, 7> PLANNED_MEMBERS = {
     &Anybus::ip, &Anybus::sn, &Anybus::gw, &Anybus::dhcp, &Anybus::hn, &Anybus::dns1, &Anybus::dns2,
@@ -55,9 +61,9 @@ std::u16string_view Heading(CommissionColumn column) {
 
 // How a planned value is named in words: its column's heading, or the strip's label for DNS.
 std::string Named(std::u16string Anybus::*member) {
-    for (const PlannedColumn& planned : PLANNED_COLUMNS)
-        if (planned.member == member)
-            return ToUtf8(Heading(planned.column));
+    for (CommissionColumn column : PLANNED_COLUMNS)
+        if (Member(column) == member)
+            return ToUtf8(Heading(column));
     return member == &Anybus::dns1 ? "DNS 1" : "DNS 2";
 }
 
@@ -82,15 +88,6 @@ std::string ResultText(const commission::CardResult& result) {
     return text;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot open the file");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 CommissionForm::CommissionForm(CommissionFormControls& controls, commission::ScanResult scan,
@@ -110,6 +107,10 @@ void CommissionForm::Initialise() {
     Refresh();
 }
 
+bool CommissionForm::CanEdit(CommissionColumn column) const {
+    return !applying_ && (column == CommissionColumn::Tick || IsPlanned(column));
+}
+
 void CommissionForm::RowTicked(int row, bool ticked) {
     // While Apply runs the plan stands as sent: the control gets its tick back.
     if (!applying_)
@@ -118,9 +119,8 @@ void CommissionForm::RowTicked(int row, bool ticked) {
 }
 
 void CommissionForm::CellEdited(CommissionColumn column, int row, const std::u16string& text) {
-    for (const PlannedColumn& planned : PLANNED_COLUMNS)
-        if (planned.column == column && !applying_)
-            rows_.at(static_cast<std::size_t>(row)).planned[&Field(planned.member)] = text;
+    if (IsPlanned(column) && !applying_)
+        rows_.at(static_cast<std::size_t>(row)).planned[&Field(Member(column))] = text;
     Refresh();
 }
 
@@ -166,9 +166,9 @@ CommissionForm::Review CommissionForm::Reviewed() const {
 void CommissionForm::ShowRow(int row, const Review& review) {
     const Row& shown = rows_[static_cast<std::size_t>(row)];
     controls_.SetTicked(row, shown.ticked);
-    for (const PlannedColumn& planned : PLANNED_COLUMNS) {
-        const auto value = shown.planned.find(&Field(planned.member));
-        controls_.SetCell(planned.column, row,
+    for (CommissionColumn column : PLANNED_COLUMNS) {
+        const auto value = shown.planned.find(&Field(Member(column)));
+        controls_.SetCell(column, row,
                           value == shown.planned.end() ? std::u16string() : value->second);
     }
     std::string result = ToUtf8(shown.result);
@@ -184,10 +184,7 @@ void CommissionForm::Refresh() {
     const Review review = Reviewed();
     for (std::size_t i = 0; i < rows_.size(); ++i)
         ShowRow(static_cast<int>(i), review);
-    controls_.SetPasswordEnabled(std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) {
-        return row.ticked &&
-               scan_.cards[static_cast<std::size_t>(&row - rows_.data())].card.pswd != u"OFF";
-    }));
+    ShowPasswordFields();
     const bool idle = !applying_;
     controls_.SetButtonEnabled(CommissionButton::Apply, idle && !review.plan.empty() &&
                                                             review.problems.empty() &&
@@ -199,6 +196,20 @@ void CommissionForm::Refresh() {
     if (!review.general.empty() || general_shown_)
         controls_.SetStatus(Widened(Joined(review.general, "; ")));
     general_shown_ = !review.general.empty();
+}
+
+void CommissionForm::ShowPasswordFields() {
+    // A password serves only the ticked cards that report one.
+    const bool serve = std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) {
+        return row.ticked &&
+               scan_.cards[static_cast<std::size_t>(&row - rows_.data())].card.pswd != u"OFF";
+    });
+    controls_.SetPasswordEnabled(serve);
+    controls_.SetNewPasswordEnabled(serve && controls_.ChangePasswordChecked());
+}
+
+void CommissionForm::ChangePassword_CBClick() {
+    ShowPasswordFields();
 }
 
 void CommissionForm::ShowFirstProblem(const std::string& text) {
@@ -307,6 +318,7 @@ void CommissionForm::FillRows(const std::vector<int>& ticked) {
 void CommissionForm::Apply_BClick() {
     if (applying_)
         return;
+    controls_.CommitCellEdit();
     const Review review = Reviewed();
     if (review.plan.empty() || !review.problems.empty() || !review.general.empty())
         return;
@@ -335,6 +347,7 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
                               const std::vector<commission::Command>& commands) {
     applying_ = true;
     close_asked_ = false;
+    sent_.reset();
     stop_ = std::stop_source();
     for (Row& row : rows_)
         row.result.clear();
@@ -351,9 +364,8 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
             check, commands, scan_, lan, WAIT_MS,
             [this](const commission::WaitEvent& event) { ReportWait(event); }, stop_.get_token());
     } catch (...) {
-        applying_ = false;
-        controls_.SetProgressVisible(false);
-        Refresh();
+        ShowFailedWait(check, commands, ExceptionText(std::current_exception()));
+        EndApply();
         throw;
     }
     for (const commission::CardResult& result : results) {
@@ -366,6 +378,26 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
                               result.answer->card.ip);
         }
     }
+    EndApply();
+}
+
+void CommissionForm::ShowFailedWait(const commission::PlanCheck& check,
+                                    const std::vector<commission::Command>& commands,
+                                    const std::string& error) {
+    const std::string why = error.empty() ? "" : ": " + error;
+    for (const commission::PlannedCard& planned : check.cards)
+        rows_[planned.row->line - 1].result = u"unchanged";
+    for (const commission::Command& command : commands) {
+        std::string result = "perhaps sent, not checked" + why;
+        if (sent_)
+            result = std::find(sent_->begin(), sent_->end(), command.sent.mac) == sent_->end()
+                         ? "not sent"
+                         : "sent, not checked" + why;
+        rows_[command.planned->row->line - 1].result = Widened(result);
+    }
+}
+
+void CommissionForm::EndApply() {
     applying_ = false;
     controls_.SetProgressVisible(false);
     controls_.SetStatus(u"");
@@ -380,6 +412,9 @@ void CommissionForm::ReportWait(const commission::WaitEvent& event) {
         macs.push_back(EscapeForDisplay(*mac));
     switch (event.kind) {
     case commission::WaitEvent::Kind::Sent:
+        sent_.emplace();
+        for (const std::u16string* mac : event.macs)
+            sent_->push_back(*mac);
         controls_.SetStatus(Widened("Sent " + std::to_string(macs.size()) +
                                     " commands; waiting for the cards to answer"));
         break;
@@ -405,30 +440,38 @@ void CommissionForm::OpenPlan_BClick() {
     const auto path = controls_.AskOpenPlanPath();
     if (!path)
         return;
+    const auto refuse = [this](const std::string& why) {
+        ShowFirstProblem("The plan cannot be read: " + why + ". Nothing was changed.");
+    };
+    const auto located = [](std::size_t line, const std::string& where, const std::string& what) {
+        return "line " + std::to_string(line) + ", " + where + ": " + what;
+    };
+    // Read and refused as norvane-cli apply reads and refuses it, before any row changes.
     std::vector<commission::PlanRow> plan;
     try {
-        plan = commission::ReadPlan(ReadWholeFile(std::filesystem::path(*path)));
+        plan = commission::ReadPlan(commission::ReadPlanFile(std::filesystem::path(*path)));
     } catch (const ReadError& error) {
-        return ShowFirstProblem("The plan cannot be read: line " + std::to_string(error.line) +
-                                ", " + error.where + ": " + error.what() +
-                                ". Nothing was changed.");
-    } catch (const std::exception& error) {
-        return ShowFirstProblem(std::string("The plan cannot be read: ") + error.what() +
-                                ". Nothing was changed.");
+        return refuse(located(error.line, error.where, error.what()));
+    } catch (const commission::PlanFileError& error) {
+        return refuse(std::string("the file ") + error.what());
+    }
+    if (plan.empty())
+        return refuse("it names no card");
+    // The list has one row per card: a second row for a card cannot be shown, so it is refused.
+    if (const auto repeated = commission::RepeatedMacs(plan); !repeated.empty()) {
+        const commission::PlanProblem& first = repeated.begin()->second;
+        return refuse(located(first.line, "column mac", first.message));
     }
     for (Row& row : rows_)
         row = Row{};
     std::vector<std::string> missing;
     for (const commission::PlanRow& planned : plan) {
-        const auto card = std::find_if(scan_.cards.begin(), scan_.cards.end(),
-                                       [&](const commission::ScannedCard& scanned) {
-                                           return scanned.card.mac == planned.mac;
-                                       });
-        if (card == scan_.cards.end()) {
+        const commission::ScannedCard* card = commission::FindCard(scan_, planned.mac);
+        if (card == nullptr) {
             missing.push_back(EscapeForDisplay(planned.mac));
             continue;
         }
-        Row& row = rows_[static_cast<std::size_t>(std::distance(scan_.cards.begin(), card))];
+        Row& row = rows_[static_cast<std::size_t>(card - scan_.cards.data())];
         row.ticked = true;
         for (const commission::PlanCell& cell : planned.settings)
             row.planned[cell.field] = cell.value;
@@ -441,6 +484,7 @@ void CommissionForm::OpenPlan_BClick() {
 void CommissionForm::SavePlan_BClick() {
     if (applying_)
         return;
+    controls_.CommitCellEdit();
     const Review review = Reviewed();
     if (review.unreadable)
         return ShowFirstProblem("Mend the values shown on their rows first: the plan would not "
@@ -454,7 +498,12 @@ void CommissionForm::SavePlan_BClick() {
     file << commission::WritePlan(review.plan, commission::PlanFormat::Csv);
     file.close();
     if (!file)
-        ShowFirstProblem("The plan could not be written.");
+        return ShowFirstProblem("The plan could not be written.");
+    // Saved all the same, so that work in hand is kept and can be mended in the window or in a
+    // spreadsheet.
+    if (!review.problems.empty() || !review.general.empty())
+        ShowFirstProblem("The plan was saved, but norvane-cli apply refuses it until the "
+                         "conflicts shown in this window are mended.");
 }
 
 bool CommissionForm::CloseQuery() {

@@ -29,7 +29,11 @@ public:
     virtual std::u16string Password() const = 0;
     virtual bool ChangePasswordChecked() const = 0;
     virtual std::u16string NewPassword() const = 0;
+    // "Password" and "Change password".
     virtual void SetPasswordEnabled(bool enabled) = 0;
+    virtual void SetNewPasswordEnabled(bool enabled) = 0;
+    // Ends the typing into a cell, if any, as Return would: its text becomes the cell's.
+    virtual void CommitCellEdit() = 0;
     virtual void SetButtonEnabled(CommissionButton button, bool enabled) = 0;
     // The line under the list: what is awaited, cards a plan names that the scan did not hear.
     virtual void SetStatus(const std::u16string& text) = 0;

@@ -19,6 +19,8 @@ inline constexpr std::u16string_view COMMISSION_COMMAND = u"&Commission Cards\u2
 inline constexpr std::u16string_view SAVE_LIST_COMMAND = u"&Save List\u2026";
 inline constexpr std::u16string_view COPY_COMMAND = u"C&opy";
 inline constexpr std::u16string_view COMMISSION_CAPTION = u"Commission Cards";
+// Shown in the empty "Host names" field of the Commission Cards window.
+inline constexpr std::u16string_view HOST_NAMES_PLACEHOLDER = u"press-{n:02}";
 
 // The one message box of the program's own, with OK only and no icon. Lines are joined by a
 // line feed alone; the spelling and the double spaces are the box's as users know it.

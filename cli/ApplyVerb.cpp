@@ -6,6 +6,7 @@
 #include "DisplayText.h"
 #include "InputFile.h"
 #include "InterfaceSelection.h"
+#include "PlanFile.h"
 #include "PlanReader.h"
 #include "ReadError.h"
 #include "ReportedScan.h"
@@ -14,8 +15,6 @@
 
 namespace norvane::cli {
 namespace {
-
-constexpr std::size_t MAX_PLAN_BYTES = 16 << 20;
 
 std::string Located(const std::string& plan, std::size_t line, const std::string& message) {
     return plan + (line ? ":" + std::to_string(line) : std::string()) + ": " + message;
@@ -47,7 +46,7 @@ ExitStatus RunApplyVerb(const ApplyOptions& options, Environment& environment) {
         rows = commission::ReadPlan(ReadInputFile(
             options.plan, environment.in,
             options.plan == "-" ? "the plan on standard input" : "the plan " + options.plan,
-            MAX_PLAN_BYTES, "is larger than any plan of cards can be"));
+            commission::MAX_PLAN_BYTES, commission::PLAN_TOO_LARGE));
     } catch (const commission::ReadError& error) {
         throw UsageError(Located(options.plan, error.line, error.where + ": " + error.what()) +
                          "; nothing was sent");

@@ -105,18 +105,28 @@ Anybus PlannedSettings(const Anybus& card, const PlanRow& row) {
     return settings;
 }
 
+std::map<std::size_t, PlanProblem> RepeatedMacs(const std::vector<PlanRow>& rows) {
+    std::map<std::size_t, PlanProblem> repeated;
+    std::map<std::u16string, std::size_t> first_line;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const auto [found, added] = first_line.try_emplace(rows[i].mac, rows[i].line); !added)
+            repeated[i] = {rows[i].line,
+                           "MAC " + EscapeForDisplay(rows[i].mac) + " is planned again (first on " +
+                               Line(found->second) + ")",
+                           {}};
+    return repeated;
+}
+
 PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
     PlanCheck check;
-    std::map<std::u16string, std::size_t> first_line;
-    for (const PlanRow& row : rows) {
-        const std::string mac = EscapeForDisplay(row.mac);
-        if (const auto [found, added] = first_line.try_emplace(row.mac, row.line); !added) {
-            check.problems.push_back(
-                {row.line,
-                 "MAC " + mac + " is planned again (first on " + Line(found->second) + ")",
-                 {}});
+    const auto repeated = RepeatedMacs(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PlanRow& row = rows[i];
+        if (const auto found = repeated.find(i); found != repeated.end()) {
+            check.problems.push_back(found->second);
             continue;
         }
+        const std::string mac = EscapeForDisplay(row.mac);
         const ScannedCard* card = FindCard(scan, row.mac);
         if (card == nullptr) {
             check.problems.push_back(

@@ -4,6 +4,8 @@
 #include "Plan.h"
 #include "ScanResult.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,10 @@ struct PlanCheck {
 // is a warning (WhyOutsideHeardSubnet): the plan may mean to move the card to another network.
 // Values were checked when the plan was read.
 PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan);
+
+// The rows that name a MAC an earlier row names, by their index in `rows`, each with its problem:
+// what CheckPlan refuses them with, and what a window that shows one row per card refuses to open.
+std::map<std::size_t, PlanProblem> RepeatedMacs(const std::vector<PlanRow>& rows);
 
 // The card's settings once the row is applied, as the card would report them.
 Anybus PlannedSettings(const Anybus& card, const PlanRow& row);

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Designed.h"
+#include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
 #include "WindowDesign.h"
 #include "WindowTexts.h"
@@ -68,7 +69,7 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Dns2_Edit = new TIPAddressControl(this);
     add(Caption(window::Dns2_Label), Dns2_Edit, 1, 4);
     HostNames_Edit = new QLineEdit(this);
-    HostNames_Edit->setPlaceholderText(QStringLiteral("press-{n:02}"));
+    HostNames_Edit->setPlaceholderText(Text(HOST_NAMES_PLACEHOLDER));
     add(Caption(window::HostNames_Label), HostNames_Edit, 2, 0);
     Dhcp_CB = new QCheckBox(Caption(window::Dhcp_CB), this);
     strip->addWidget(Dhcp_CB, 2, 2, 1, 2);
@@ -94,6 +95,10 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Cards_List->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
+    cells_ = new GuardedItemDelegate(
+        [this](int column) { return form_.CanEdit(static_cast<CommissionColumn>(column)); },
+        Cards_List);
+    Cards_List->setItemDelegate(cells_);
     Cards_List->installEventFilter(this);
     auto* list_label = new QLabel(Caption(window::Cards_Label), this);
     list_label->setBuddy(Cards_List);
@@ -106,7 +111,6 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     ChangePassword_CB = new QCheckBox(Caption(window::ChangePassword_CB), this);
     NewPassword_Edit = new QLineEdit(this);
     NewPassword_Edit->setEchoMode(QLineEdit::Password);
-    NewPassword_Edit->setEnabled(false);
     auto* new_label = new QLabel(Caption(window::NewPassword_Label), this);
     new_label->setBuddy(NewPassword_Edit);
     for (QWidget* widget : std::initializer_list<QWidget*>{
@@ -149,7 +153,8 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     handle(Open_B, &CommissionForm::OpenPlan_BClick);
     handle(Save_B, &CommissionForm::SavePlan_BClick);
     connect(Close_B, &QPushButton::clicked, this, &TCommissionF::reject);
-    connect(ChangePassword_CB, &QCheckBox::toggled, NewPassword_Edit, &QLineEdit::setEnabled);
+    connect(ChangePassword_CB, &QCheckBox::toggled, this,
+            [this] { RunHandler([this] { form_.ChangePassword_CBClick(); }); });
     connect(Cards_List, &QTableWidget::itemChanged, this, &TCommissionF::ItemChanged);
 
     // Wide enough for the longest address, MAC and host name a row can show.
@@ -175,6 +180,8 @@ void TCommissionF::reject() {
 bool TCommissionF::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Cards_List && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && Cards_List->currentRow() >= 0) {
+        if (!form_.CanEdit(CommissionColumn::Tick))
+            return true;
         QTableWidgetItem* tick =
             Item(static_cast<int>(CommissionColumn::Tick), Cards_List->currentRow());
         tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -188,11 +195,8 @@ QTableWidgetItem* TCommissionF::Item(int column, int row) {
     if (item == nullptr) {
         item = new QTableWidgetItem;
         const auto shown = static_cast<CommissionColumn>(column);
-        const bool editable = shown != CommissionColumn::Tick && shown != CommissionColumn::Mac &&
-                              shown != CommissionColumn::CurrentIp &&
-                              shown != CommissionColumn::Result;
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (editable)
+        if (IsPlanned(shown))
             flags |= Qt::ItemIsEditable;
         if (shown == CommissionColumn::Tick) {
             flags |= Qt::ItemIsUserCheckable;
@@ -276,7 +280,14 @@ std::u16string TCommissionF::NewPassword() const {
 void TCommissionF::SetPasswordEnabled(bool enabled) {
     Password_Edit->setEnabled(enabled);
     ChangePassword_CB->setEnabled(enabled);
-    NewPassword_Edit->setEnabled(enabled && ChangePassword_CB->isChecked());
+}
+
+void TCommissionF::SetNewPasswordEnabled(bool enabled) {
+    NewPassword_Edit->setEnabled(enabled);
+}
+
+void TCommissionF::CommitCellEdit() {
+    cells_->Commit();
 }
 
 void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class GuardedItemDelegate;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,8 @@ private:
     bool ChangePasswordChecked() const override;
     std::u16string NewPassword() const override;
     void SetPasswordEnabled(bool enabled) override;
+    void SetNewPasswordEnabled(bool enabled) override;
+    void CommitCellEdit() override;
     void SetButtonEnabled(norvane::CommissionButton button, bool enabled) override;
     void SetStatus(const std::u16string& text) override;
     void SetProgressVisible(bool visible) override;
@@ -73,6 +76,8 @@ private:
     QTableWidgetItem* Item(int column, int row);
     void ItemChanged(QTableWidgetItem* item);
 
+    // Opens the list's editors and takes its ticks as the rules allow.
+    GuardedItemDelegate* cells_ = nullptr;
     // Set while the rules write the list, whose changes are then no user's.
     bool writing_ = false;
     norvane::CommissionForm form_;

@@ -58,11 +58,6 @@ constexpr StripAddress ADDRESSES[] = {
     {StripField::Dns2, &window::Dns2_Edit},
 };
 
-// The cells the editor serves, in the order Tab moves through them.
-constexpr CommissionColumn PLANNED[] = {CommissionColumn::NewIp, CommissionColumn::Mask,
-                                        CommissionColumn::Gateway, CommissionColumn::Dhcp,
-                                        CommissionColumn::HostName};
-
 // The list's columns as designed at 96 dpi: the tick box, a MAC, an address, "off", a host name;
 // the result takes what is left.
 constexpr int TICK_WIDTH = 24;
@@ -93,10 +88,6 @@ int ColumnWidth(CommissionColumn column) {
     }
 }
 
-bool Planned(CommissionColumn column) {
-    return std::ranges::find(PLANNED, column) != std::end(PLANNED);
-}
-
 } // namespace
 
 TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission::Lan lan)
@@ -123,7 +114,8 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
     }
     Step_Edit.Attach(edit(window::Step_Edit, 0, STEP));
     HostNames_Edit.Attach(edit(window::HostNames_Edit, 0, HOST_NAMES));
-    HostNames_Edit.Send(EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"press-{n:02}"));
+    HostNames_Edit.Send(EM_SETCUEBANNER, TRUE,
+                        reinterpret_cast<LPARAM>(Wide(HOST_NAMES_PLACEHOLDER).c_str()));
     Dhcp_CB.Attach(button(window::Dhcp_CB, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, DHCP));
     Fill_B.Attach(button(window::Fill_B, BUTTON_STYLE, FILL));
     // Clips its children: the cell editor lies on it.
@@ -142,7 +134,6 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
     NewPassword_Edit.Attach(edit(window::NewPassword_Edit, ES_PASSWORD, NEW_PASSWORD));
     Password_Edit.SetPasswordChar(PASSWORD_MASK);
     NewPassword_Edit.SetPasswordChar(PASSWORD_MASK);
-    NewPassword_Edit.Enable(false);
     Status_Label.Attach(AddControl(WC_STATICW, u"", WS_VISIBLE | SS_NOPREFIX | SS_LEFT, 0,
                                    window::Status_Label.place, STATUS));
     Wait_Progress.Attach(
@@ -255,8 +246,7 @@ void TCommissionF::OnCommand(int id, int code, HWND from) {
         OnClose();
         break;
     case CHANGE_PASSWORD:
-        NewPassword_Edit.Enable(ChangePassword_CB.Checked() &&
-                                IsWindowEnabled(ChangePassword_CB.Handle()));
+        form_.ChangePassword_CBClick();
         break;
     default:
         break;
@@ -271,6 +261,14 @@ LRESULT TCommissionF::OnNotify(const NMHDR* header) {
     if (header->hwndFrom != Cards_List.Handle())
         return 0;
     switch (header->code) {
+    case LVN_ITEMCHANGING: {
+        // A tick the rules do not take now is kept from the box, which then never shows it.
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+        return !writing_ && (change->uChanged & LVIF_STATE) != 0 &&
+               (change->uOldState & LVIS_STATEIMAGEMASK) != 0 &&
+               ((change->uOldState ^ change->uNewState) & LVIS_STATEIMAGEMASK) != 0 &&
+               !form_.CanEdit(CommissionColumn::Tick);
+    }
     case LVN_ITEMCHANGED: {
         const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
         const UINT before = change->uOldState & LVIS_STATEIMAGEMASK;
@@ -294,7 +292,7 @@ LRESULT TCommissionF::OnNotify(const NMHDR* header) {
     }
     case LVN_KEYDOWN:
         if (reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == VK_F2)
-            BeginEdit(Cards_List.FocusedItem(), PLANNED[0]);
+            BeginEdit(Cards_List.FocusedItem(), PLANNED_COLUMNS.front());
         break;
     case LVN_BEGINSCROLL:
         EndEdit(true);
@@ -306,7 +304,7 @@ LRESULT TCommissionF::OnNotify(const NMHDR* header) {
 }
 
 void TCommissionF::BeginEdit(int row, CommissionColumn column) {
-    if (row < 0 || !Planned(column) || form_.applying())
+    if (row < 0 || !IsPlanned(column) || !form_.CanEdit(column))
         return;
     EndEdit(true);
     RECT cell{};
@@ -339,11 +337,11 @@ void TCommissionF::EndEdit(bool commit) {
 
 void TCommissionF::MoveEdit(int step) {
     const int row = edit_row_;
-    const auto* at = std::ranges::find(PLANNED, edit_column_);
+    const auto at = std::ranges::find(PLANNED_COLUMNS, edit_column_);
     EndEdit(true);
-    const std::ptrdiff_t next = (at - std::begin(PLANNED)) + step;
-    if (next >= 0 && next < static_cast<std::ptrdiff_t>(std::size(PLANNED)))
-        BeginEdit(row, PLANNED[next]);
+    const std::ptrdiff_t next = (at - PLANNED_COLUMNS.begin()) + step;
+    if (next >= 0 && next < static_cast<std::ptrdiff_t>(PLANNED_COLUMNS.size()))
+        BeginEdit(row, PLANNED_COLUMNS[static_cast<std::size_t>(next)]);
 }
 
 LRESULT CALLBACK TCommissionF::EditorProcedure(HWND edit, UINT message, WPARAM w, LPARAM l,
@@ -445,7 +443,14 @@ std::u16string TCommissionF::NewPassword() const {
 void TCommissionF::SetPasswordEnabled(bool enabled) {
     EnableControl(Password_Edit.Handle(), enabled);
     EnableControl(ChangePassword_CB.Handle(), enabled);
-    EnableControl(NewPassword_Edit.Handle(), enabled && ChangePassword_CB.Checked());
+}
+
+void TCommissionF::SetNewPasswordEnabled(bool enabled) {
+    EnableControl(NewPassword_Edit.Handle(), enabled);
+}
+
+void TCommissionF::CommitCellEdit() {
+    EndEdit(true);
 }
 
 void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {

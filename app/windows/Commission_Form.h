@@ -37,6 +37,8 @@ private:
     bool ChangePasswordChecked() const override;
     std::u16string NewPassword() const override;
     void SetPasswordEnabled(bool enabled) override;
+    void SetNewPasswordEnabled(bool enabled) override;
+    void CommitCellEdit() override;
     void SetButtonEnabled(norvane::CommissionButton button, bool enabled) override;
     void SetStatus(const std::u16string& text) override;
     void SetProgressVisible(bool visible) override;

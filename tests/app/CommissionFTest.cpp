@@ -1,14 +1,22 @@
+#include "CommissionRules.h"
 #include "Commission_Form.h"
 #include "FakeSegment.h"
 #include "IPAddressControl.h"
+#include "TextConversion.h"
 #include "Typing.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -23,6 +31,44 @@ QString Cell(const TCommissionF& window, CommissionColumn column, int row) {
 
 void AltKey(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+}
+
+// Whether F2 on the cell opens an editor; one that opens is closed again, changing nothing.
+bool EditorOpens(TCommissionF& window, int row, CommissionColumn column) {
+    window.Cards_List->setCurrentCell(row, static_cast<int>(column));
+    QTest::keyClick(window.Cards_List, Qt::Key_F2);
+    QWidget* editor = window.Cards_List->indexWidget(
+        window.Cards_List->model()->index(row, static_cast<int>(column)));
+    if (editor != nullptr)
+        QTest::keyClick(editor, Qt::Key_Escape);
+    return editor != nullptr;
+}
+
+// Whether Space on the row and a click on its tick box each change its tick; each change is
+// made again, so that the row ends as it was.
+bool TickTakes(TCommissionF& window, int row) {
+    QTableWidgetItem* tick = window.Cards_List->item(row, static_cast<int>(CommissionColumn::Tick));
+    const Qt::CheckState before = tick->checkState();
+    window.Cards_List->setCurrentCell(row, static_cast<int>(CommissionColumn::Mac));
+    QTest::keyClick(window.Cards_List, Qt::Key_Space);
+    const bool by_key = tick->checkState() != before;
+    if (by_key)
+        QTest::keyClick(window.Cards_List, Qt::Key_Space);
+
+    QStyleOptionViewItem option;
+    option.initFrom(window.Cards_List->viewport());
+    option.rect = window.Cards_List->visualItemRect(tick);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box =
+        window.Cards_List->style()
+            ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, window.Cards_List)
+            .center();
+    QTest::mouseClick(window.Cards_List->viewport(), Qt::LeftButton, {}, box);
+    const bool by_click = tick->checkState() != before;
+    if (by_click)
+        QTest::mouseClick(window.Cards_List->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(by_key, by_click) << "Space and the click disagree on row " << row;
+    return by_key;
 }
 
 TEST(CommissionFTest, CardsAreTickedFilledAndAppliedFromTheKeyboard) {
@@ -103,6 +149,77 @@ TEST(CommissionFTest, TheStripsAddressEntriesAreAsTallAsItsLineEdits) {
         SCOPED_TRACE(name);
         EXPECT_EQ(entry->height(), window.Step_Edit->height());
     }
+}
+
+// The shared layer's rule of which cells change, idle and while Apply waits: no editor opens and
+// no tick is taken where it refuses, so that nothing typed can snap back.
+TEST(CommissionFTest, CellsAreEditedAsTheSharedRuleSaysAndNoneWhileApplyWaits) {
+    FakeSegment segment;
+    segment.cards = {Card(u"00:30:11:00:00:00", u"192.0.2.60", u""),
+                     Card(u"00:30:11:00:00:01", u"192.0.2.61", u"")};
+    // Still restarting while the window is probed during the wait.
+    segment.cards[0].restart_scans = 100;
+    TCommissionF window(nullptr, norvane::commission::ScanLan(segment.MakeLan()),
+                        segment.MakeLan());
+    ASSERT_TRUE(ShowActive(window));
+    const auto probe = [&window](std::map<CommissionColumn, bool>& found) {
+        for (const norvane::testing::EditRule& rule : norvane::testing::EDIT_RULES)
+            found[rule.column] = rule.column == CommissionColumn::Tick
+                                     ? TickTakes(window, 1)
+                                     : EditorOpens(window, 1, rule.column);
+    };
+    std::map<CommissionColumn, bool> idle;
+    probe(idle);
+    for (const norvane::testing::EditRule& rule : norvane::testing::EDIT_RULES) {
+        SCOPED_TRACE(norvane::commission::ToUtf8(
+            norvane::COMMISSION_COLUMNS[static_cast<std::size_t>(rule.column)].heading));
+        EXPECT_EQ(idle[rule.column], rule.editable);
+    }
+
+    window.Cards_List->item(0, static_cast<int>(CommissionColumn::Tick))
+        ->setCheckState(Qt::Checked);
+    window.Cards_List->item(0, static_cast<int>(CommissionColumn::NewIp))->setText("192.0.2.10");
+    ASSERT_TRUE(window.Apply_B->isEnabled());
+    std::map<CommissionColumn, bool> waiting;
+    bool probed = false;
+    QTimer::singleShot(0, &window, [&] {
+        probed = true;
+        probe(waiting);
+        window.Stop_B->click();
+    });
+    window.Apply_B->click();
+    ASSERT_TRUE(probed);
+    for (const auto& [column, changed] : waiting)
+        EXPECT_FALSE(changed) << norvane::commission::ToUtf8(
+            norvane::COMMISSION_COLUMNS[static_cast<std::size_t>(column)].heading);
+    EXPECT_EQ(window.Cards_List->item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Cell(window, CommissionColumn::Result, 0), "not heard yet");
+}
+
+TEST(CommissionFTest, TheNewPasswordServesAsTheSharedRuleSays) {
+    for (const norvane::testing::PasswordRule& rule : norvane::testing::PASSWORD_RULES) {
+        SCOPED_TRACE(rule.proves);
+        FakeSegment segment;
+        segment.cards = {Card(u"00:30:11:00:00:00", u"192.0.2.60", u"secret"),
+                         Card(u"00:30:11:00:00:01", u"192.0.2.61", u"")};
+        TCommissionF window(nullptr, norvane::commission::ScanLan(segment.MakeLan()),
+                            segment.MakeLan());
+        window.ChangePassword_CB->setChecked(rule.change_password);
+        for (int row : rule.ticked)
+            window.Cards_List->item(row, static_cast<int>(CommissionColumn::Tick))
+                ->setCheckState(Qt::Checked);
+        EXPECT_EQ(window.Password_Edit->isEnabled(), rule.password_enabled);
+        EXPECT_EQ(window.ChangePassword_CB->isEnabled(), rule.password_enabled);
+        EXPECT_EQ(window.NewPassword_Edit->isEnabled(), rule.new_password_enabled);
+    }
+}
+
+TEST(CommissionFTest, TheHostNamesFieldShowsTheSharedPlaceholder) {
+    FakeSegment segment;
+    TCommissionF window(nullptr, norvane::commission::ScanLan(segment.MakeLan()),
+                        segment.MakeLan());
+    EXPECT_EQ(window.HostNames_Edit->placeholderText(),
+              QString::fromStdU16String(std::u16string(norvane::HOST_NAMES_PLACEHOLDER)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FakeLan.h"
+#include "PlanFile.h"
 #include "TestFiles.h"
 
 #include <filesystem>
@@ -546,6 +547,27 @@ TEST_F(ApplyTest, APlanThatNamesNoCardIsRefused) {
         const CliRun run = h.Run({"apply", plan});
         EXPECT_EQ(run.status, ExitStatus::Usage);
         EXPECT_NE(run.err.find(plan + ": the plan names no card; nothing was sent"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(h.lan.Scans(), 0u);
+    }
+}
+
+// The window reads a plan file with the same limit (commission's ReadPlanText).
+TEST_F(ApplyTest, APlanLargerThanAnyPlanOfCardsIsRefusedBeforeAnyScan) {
+    const std::string rows = "mac,ip\n02-00-00-00-00-01,192.0.2.21\n";
+    for (const bool from_stdin : {false, true}) {
+        SCOPED_TRACE(from_stdin ? "standard input" : "a file");
+        const std::string text = rows + std::string(commission::MAX_PLAN_BYTES, '\n');
+        std::string plan = "-";
+        if (from_stdin)
+            h.stdin_text = text;
+        else
+            plan = File("large.csv", text);
+        const CliRun run = h.Run({"apply", plan});
+        EXPECT_EQ(run.status, ExitStatus::Usage);
+        const std::string named = from_stdin ? "the plan on standard input" : "the plan " + plan;
+        EXPECT_NE(run.err.find(named + " is larger than any plan of cards can be"),
                   std::string::npos)
             << run.err;
         EXPECT_EQ(h.lan.Scans(), 0u);

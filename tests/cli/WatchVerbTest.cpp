@@ -26,7 +26,10 @@ protected:
     void SetUp() override {
         h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
         h.lan.cards = {SimulatorCard("02-00-00-00-00-09", "192.0.2.100", "192.0.2.1")};
-        record = std::filesystem::path(::testing::TempDir()) / "watch-record.csv";
+        // Named for the test: ctest runs the tests of this file side by side.
+        record = std::filesystem::path(::testing::TempDir()) /
+                 (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-record.csv");
         std::filesystem::remove(record);
     }
     void TearDown() override { std::filesystem::remove(record); }

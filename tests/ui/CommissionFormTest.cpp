@@ -1,12 +1,17 @@
 #include "CommissionForm.h"
 
 #include "ApplyPlan.h"
+#include "CommissionRules.h"
 #include "FakeSegment.h"
+#include "PlanFile.h"
 #include "PlanReader.h"
+#include "TestFifo.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -41,6 +46,8 @@ public:
     bool ChangePasswordChecked() const override { return change_password; }
     std::u16string NewPassword() const override { return new_password; }
     void SetPasswordEnabled(bool enabled) override { password_enabled = enabled; }
+    void SetNewPasswordEnabled(bool enabled) override { new_password_enabled = enabled; }
+    void CommitCellEdit() override { ++cell_commits; }
     void SetButtonEnabled(CommissionButton button, bool enabled) override {
         buttons[button] = enabled;
     }
@@ -70,6 +77,8 @@ public:
     bool change_password = false;
     std::u16string new_password;
     bool password_enabled = false;
+    bool new_password_enabled = false;
+    int cell_commits = 0;
     std::map<CommissionButton, bool> buttons;
     std::string status;
     bool progress_visible = false;
@@ -81,10 +90,15 @@ public:
 };
 
 // Cards 00-01 ... on 192.0.2.0/24, heard from 192.0.2.1, each "MAC-SUFFIX=IP" or with a password.
+// `adjust` changes the network that Apply sends and waits on.
 struct Lab {
-    explicit Lab(const std::vector<FakeSegment::FakeCard>& cards) {
+    explicit Lab(const std::vector<FakeSegment::FakeCard>& cards,
+                 const std::function<void(commission::Lan&)>& adjust = {}) {
         segment.cards = cards;
-        form.emplace(controls, commission::ScanLan(segment.MakeLan()), segment.MakeLan());
+        commission::Lan lan = segment.MakeLan();
+        if (adjust)
+            adjust(lan);
+        form.emplace(controls, commission::ScanLan(segment.MakeLan()), std::move(lan));
         form->Initialise();
     }
 
@@ -491,6 +505,24 @@ TEST(CommissionFormTest, APlanSavedOpensAsItWasAndABadOneChangesNothing) {
         {"a plan that does not parse names its line and changes nothing",
          "mac,ip\n00:30:11:00:00:01,192.0.2.300\n", "192.0.2.10 a1\n- -\n192.0.2.11 a2\n", "",
          "The plan cannot be read: line 2, column ip: "},
+        {"a MAC on two lines is refused as apply refuses it, with its line and column",
+         "mac,ip\n00:30:11:00:00:01,192.0.2.20\n00:30:11:00:00:02,192.0.2.22\n"
+         "00:30:11:00:00:01,192.0.2.21\n",
+         "192.0.2.10 a1\n- -\n192.0.2.11 a2\n", "",
+         "The plan cannot be read: line 4, column mac: MAC 00:30:11:00:00:01 is planned again "
+         "(first on line 2). Nothing was changed."},
+        {"a MAC on two lines of a JSON plan",
+         "[{\"mac\": \"00:30:11:00:00:01\"},\n {\"mac\": \"00:30:11:00:00:01\"}]\n",
+         "192.0.2.10 a1\n- -\n192.0.2.11 a2\n", "",
+         "The plan cannot be read: line 2, column mac: MAC 00:30:11:00:00:01 is planned again "
+         "(first on line 1). Nothing was changed."},
+        {"a plan that names no card", "mac,ip\n", "192.0.2.10 a1\n- -\n192.0.2.11 a2\n", "",
+         "The plan cannot be read: it names no card. Nothing was changed."},
+        {"a file larger than apply takes is not read",
+         "mac,ip\n00:30:11:00:00:01,192.0.2.20\n" + std::string(commission::MAX_PLAN_BYTES, '\n'),
+         "192.0.2.10 a1\n- -\n192.0.2.11 a2\n", "",
+         "The plan cannot be read: the file is larger than any plan of cards can be. Nothing was "
+         "changed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proves);
@@ -519,6 +551,175 @@ TEST(CommissionFormTest, APlanSavedOpensAsItWasAndABadOneChangesNothing) {
         const std::string boxes = target.controls.boxes.empty() ? "" : target.controls.boxes[0];
         EXPECT_EQ(boxes.substr(0, c.box.size()), c.box);
         EXPECT_EQ(boxes.empty(), c.box.empty());
+    }
+}
+
+TEST(CommissionFormTest, ARepeatedMacIsRefusedInTheWordsOfApply) {
+    const std::string plan = "mac,ip\n00:30:11:00:00:01,192.0.2.20\n00:30:11:00:00:01,192.0.2.21\n";
+    Lab lab(FactoryCards(2));
+    PlanFile file("commission-repeated.csv");
+    file.Write(plan);
+    lab.controls.path = file.Path();
+    lab.form->OpenPlan_BClick();
+    const commission::PlanCheck check = commission::CheckPlan(
+        commission::ReadPlan(plan), commission::ScanLan(lab.segment.MakeLan()));
+    ASSERT_EQ(check.problems.size(), 1u);
+    ASSERT_EQ(lab.controls.boxes.size(), 1u);
+    EXPECT_NE(lab.controls.boxes[0].find("line " + std::to_string(check.problems[0].line) +
+                                         ", column mac: " + check.problems[0].message),
+              std::string::npos)
+        << lab.controls.boxes[0];
+    EXPECT_FALSE(lab.controls.ticked[0]);
+}
+
+// A FIFO picked under "All files" would wait for a writer when opened: the window must not.
+TEST(CommissionFormTest, APipePickedAsThePlanIsRefusedWithoutWaitingForIt) {
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "commission-plan.fifo";
+    std::filesystem::remove(path);
+    if (!testing::MakeFifo(path))
+        GTEST_SKIP() << "no FIFO in this file system";
+    Lab lab(FactoryCards(2));
+    lab.controls.path = path.u16string();
+    auto opened = std::async(std::launch::async, [&] { lab.form->OpenPlan_BClick(); });
+    // Bounded only so that a window that waits fails here instead of hanging the run.
+    if (opened.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "Open Plan waits for a writer of the pipe";
+        testing::ReleaseFifoReader(path);
+    }
+    opened.get();
+    std::filesystem::remove(path);
+    ASSERT_EQ(lab.controls.boxes.size(), 1u);
+    EXPECT_EQ(lab.controls.boxes[0],
+              "The plan cannot be read: the file is not a regular file. Nothing was changed.");
+}
+
+TEST(CommissionFormTest, APlanWithAConflictIsSavedWithTheWordThatApplyRefusesIt) {
+    struct Case {
+        const char* proves;
+        std::string second_ip;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"no conflict: saved without a word", "192.0.2.11", ""},
+        {"two cards on one address: saved, and said so", "192.0.2.10",
+         "The plan was saved, but norvane-cli apply refuses it until the conflicts shown in this "
+         "window are mended."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        Lab lab(FactoryCards(2));
+        lab.Tick({0, 1});
+        lab.form->CellEdited(CommissionColumn::NewIp, 0, u"192.0.2.10");
+        lab.form->CellEdited(CommissionColumn::NewIp, 1, Wide(c.second_ip));
+        PlanFile file("commission-conflict.csv");
+        lab.controls.path = file.Path();
+        lab.form->SavePlan_BClick();
+        EXPECT_EQ(lab.controls.cell_commits, 1);
+        EXPECT_EQ(commission::ReadPlan(file.Read()).size(), 2u);
+        EXPECT_EQ(lab.controls.boxes,
+                  c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+        // The plan saved with its conflict opens again, with the conflict on its rows.
+        Lab opened(FactoryCards(2));
+        opened.controls.path = file.Path();
+        opened.form->OpenPlan_BClick();
+        EXPECT_EQ(opened.Planned(), "192.0.2.10 -\n" + c.second_ip + " -\n");
+        EXPECT_EQ(opened.controls.Cell(CommissionColumn::Result, 1).starts_with("conflict: "),
+                  !c.box.empty());
+    }
+}
+
+TEST(CommissionFormTest, AWaitThatFailsAfterTheCommandsShowsWhatWasSentAndStillCloses) {
+    struct Case {
+        const char* proves;
+        bool pause_fails; // else the wait's scan fails
+        int close_at_message;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"the wait's scan fails", false, 0, "the address list cannot be read"},
+        {"the wait's pause fails", true, 0, "the clock stopped"},
+        {"Close asked for during the wait, then the wait fails", true, 2, "the clock stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(4);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+        Lab lab(cards, [&c](commission::Lan& lan) {
+            if (c.pause_fails)
+                lan.pause = [&c](int, std::stop_token) { throw std::runtime_error(c.error); };
+            else
+                lan.own_addresses = [&c]() -> std::vector<LocalInterface> {
+                    throw std::runtime_error(c.error);
+                };
+        });
+        // Row 3 is ticked and left as it is.
+        lab.Tick({0, 2, 3});
+        lab.form->CellEdited(CommissionColumn::NewIp, 0, u"192.0.2.10");
+        lab.form->CellEdited(CommissionColumn::NewIp, 2, u"192.0.2.11");
+        int messages = 0;
+        lab.controls.on_messages = [&] {
+            if (++messages == c.close_at_message) {
+                EXPECT_FALSE(lab.form->CloseQuery());
+            }
+        };
+        EXPECT_THROW(lab.form->Apply_BClick(), std::runtime_error);
+        EXPECT_EQ(lab.segment.commands.size(), 2u);
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "sent, not checked: " + c.error);
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "");
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "sent, not checked: " + c.error);
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 3), "unchanged");
+        EXPECT_EQ(lab.controls.status, "");
+        EXPECT_FALSE(lab.controls.progress_visible);
+        EXPECT_FALSE(lab.form->applying());
+        EXPECT_TRUE(lab.controls.buttons[CommissionButton::Apply]);
+        EXPECT_FALSE(lab.controls.buttons[CommissionButton::StopWaiting]);
+        EXPECT_EQ(lab.controls.closed, c.close_at_message != 0);
+    }
+}
+
+TEST(CommissionFormTest, TheTickAndThePlannedCellsAreEditedAndNoneWhileApplyRuns) {
+    std::vector<FakeSegment::FakeCard> cards = FactoryCards(2);
+    cards[0].card.ip = u"192.0.2.60";
+    cards[1].card.ip = u"192.0.2.61";
+    Lab lab(cards);
+    lab.Tick({0});
+    lab.form->CellEdited(CommissionColumn::NewIp, 0, u"192.0.2.10");
+    std::map<CommissionColumn, bool> while_applying;
+    lab.controls.on_messages = [&] {
+        for (const testing::EditRule& rule : testing::EDIT_RULES)
+            while_applying[rule.column] = lab.form->CanEdit(rule.column);
+        // What a front-end would still hand over is not taken.
+        lab.form->RowTicked(1, true);
+        lab.form->CellEdited(CommissionColumn::HostName, 0, u"late");
+    };
+    for (const testing::EditRule& rule : testing::EDIT_RULES) {
+        SCOPED_TRACE(ToUtf8(COMMISSION_COLUMNS[static_cast<std::size_t>(rule.column)].heading));
+        EXPECT_EQ(lab.form->CanEdit(rule.column), rule.editable);
+    }
+    lab.form->Apply_BClick();
+    EXPECT_EQ(lab.controls.cell_commits, 1);
+    ASSERT_EQ(while_applying.size(), std::size(testing::EDIT_RULES));
+    for (const auto& [column, editable] : while_applying)
+        EXPECT_FALSE(editable) << ToUtf8(
+            COMMISSION_COLUMNS[static_cast<std::size_t>(column)].heading);
+    EXPECT_FALSE(lab.controls.ticked[1]);
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::HostName, 0), "");
+    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "applied");
+}
+
+TEST(CommissionFormTest, TheNewPasswordServesWhileChangePasswordIsTickedForACardWithOne) {
+    for (const testing::PasswordRule& rule : testing::PASSWORD_RULES) {
+        SCOPED_TRACE(rule.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(2);
+        cards[0].card.password = u"secret";
+        Lab lab(cards);
+        lab.controls.change_password = rule.change_password;
+        lab.form->ChangePassword_CBClick();
+        lab.Tick(rule.ticked);
+        EXPECT_EQ(lab.controls.password_enabled, rule.password_enabled);
+        EXPECT_EQ(lab.controls.new_password_enabled, rule.new_password_enabled);
     }
 }
 

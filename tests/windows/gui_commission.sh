@@ -212,6 +212,18 @@ dump "$COMMISSION" com
 expect_control com 'control Edit "" visible 1 enabled 1'
 # The window manager may not give the window the keyboard back when the file box closes.
 focus "$COMMISSION"
+# "New password" serves while "Change password" is ticked (its label stands between them).
+new_password_is() { # ENABLED
+    until_dump "$COMMISSION" com "control Button \"C&hange password\" visible 1 enabled 1 checked $1"
+    grep -A2 -F 'control Button "C&hange password"' "$WORK/com.dump" | tail -1 |
+        grep -q "^control Edit \"\" visible 1 enabled $1 " ||
+        fail "New password is not enabled $1:"$'\n'"$(cat "$WORK/com.dump")"
+}
+new_password_is 0
+keys alt+h
+new_password_is 1
+keys alt+h
+new_password_is 0
 keys alt+w
 type_text Wr0ngKey
 keys alt+a
@@ -248,9 +260,19 @@ focus "$COMMISSION"
 keys alt+a
 until_dump "$COMMISSION" com 'control Static "Waiting for 02-00-00-00-02-01" '
 expect_control com 'control Button "S&top Waiting" visible 1 enabled 1'
+# While Apply waits no cell changes: Space on a row takes no tick, and F2 opens no editor.
+TICKS=$(grep '^ticked:' "$WORK/com.dump")
+NEW_IP=$(cell com 1 4)
+focus "$COMMISSION"
+keys alt+c Home space F2
+type_text 10.9.9.9
+dump "$COMMISSION" com
+[[ $(grep '^ticked:' "$WORK/com.dump") == "$TICKS" ]] ||
+    fail "a tick was taken while Apply waits: $(cat "$WORK/com.dump")"
 keys alt+t
 until_rows com 1 '\|02-00-00-00-02-01\|.*\|not heard yet(; .*)?'
 until_rows com 1 '\|02-00-00-00-01-01\|.*\|applied(; .*)?'
+[[ $(cell com 1 4) == "$NEW_IP" ]] || fail "a cell was typed into while Apply waits: $(cat "$WORK/com.dump")"
 release_card s2
 focus "$COMMISSION"
 keys Escape
