@@ -182,7 +182,7 @@ trap 'stop_norvane; stop_cards; remove_all' EXIT
 # netsh was given in $WORK/NAME.netsh and its exit status in STATUS.
 msiexec() {
     STATUS=0
-    WINEDEBUG=-all,fixme+netsh "$WINE" msiexec "$2" "$3" /qn /l*v "Z:${WORK//\//\\}\\$1.log" \
+    WINEDEBUG=-all,fixme+netsh "$WINE" msiexec "$2" "$3" /qn "/l*v" "Z:${WORK//\//\\}\\$1.log" \
         2>"$WORK/$1.err" || STATUS=$?
     sed -nE 's/^[0-9a-f]+:fixme:netsh:wmain stub: //p' "$WORK/$1.err" >"$WORK/$1.netsh"
 }
