@@ -5,6 +5,7 @@
 #include "CollectionDeadline.h"
 #include "ConcurrentScan.h"
 #include "DisplayText.h"
+#include "FirewallAdvice.h"
 #include "Ipv4.h"
 #include "TextConversion.h"
 
@@ -107,10 +108,8 @@ void AdviseNothingFound(std::ostream& err, const commission::ScanResult& result,
     err << "No card answered on " << AddressList(result) << " (each waited " << timeout_ms
         << " ms after its last datagram).\nCheck:\n"
            "  - cable and link: is the interface towards the cards up?\n"
-           "  - firewall: cards answer from UDP port 3250 to the port the scan came from,\n"
-           "    by unicast or broadcast, and a default-deny firewall drops them: the\n"
-           "    section FIREWALL of `man norvane-cli` gives the rule that lets them in\n"
-           "  - the cards' port: they listen on UDP port 3250, and broadcasts do not\n"
+        << FirewallAdvice()
+        << "  - the cards' port: they listen on UDP port 3250, and broadcasts do not\n"
            "    cross routers\n"
            "  - power: have the cards finished starting?\n";
 }

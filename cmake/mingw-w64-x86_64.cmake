@@ -13,5 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# One .exe that needs no MinGW runtime DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# One .exe that needs no MinGW runtime DLLs beside it. The linker's map beside each program
+# (norvane.exe.map) shows what the static link brings in.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,-Map=%.map")
