@@ -1,6 +1,7 @@
 #include "CommissionForm.h"
 
 #include "ApplyPlan.h"
+#include "CardLookup.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
 #include "MakePlan.h"
@@ -15,7 +16,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -440,16 +440,14 @@ void CommissionForm::OpenPlan_BClick() {
     for (Row& row : rows_)
         row = Row{};
     std::vector<std::string> missing;
+    const commission::CardLookup lookup(scan_);
     for (const commission::PlanRow& planned : plan) {
-        const auto card = std::find_if(scan_.cards.begin(), scan_.cards.end(),
-                                       [&](const commission::ScannedCard& scanned) {
-                                           return scanned.card.mac == planned.mac;
-                                       });
-        if (card == scan_.cards.end()) {
+        const commission::ScannedCard* card = lookup.Find(planned.mac);
+        if (card == nullptr) {
             missing.push_back(EscapeForDisplay(planned.mac));
             continue;
         }
-        Row& row = rows_[static_cast<std::size_t>(std::distance(scan_.cards.begin(), card))];
+        Row& row = rows_[static_cast<std::size_t>(card - scan_.cards.data())];
         row.ticked = true;
         for (const commission::PlanCell& cell : planned.settings)
             row.planned[cell.field] = cell.value;

@@ -101,6 +101,7 @@ Anybus PlannedSettings(const Anybus& card, const PlanRow& row) {
 PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
     PlanCheck check;
     std::map<std::u16string, std::size_t> first_line;
+    const CardLookup lookup(scan);
     for (const PlanRow& row : rows) {
         const std::string mac = EscapeForDisplay(row.mac);
         if (const auto [found, added] = first_line.try_emplace(row.mac, row.line); !added) {
@@ -110,10 +111,10 @@ PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
                  {}});
             continue;
         }
-        const ScannedCard* card = FindCard(scan, row.mac);
+        const ScannedCard* card = lookup.Find(row.mac);
         if (card == nullptr) {
             check.problems.push_back(
-                {row.line, "no card reported MAC " + mac + UnknownMacHint(scan, mac, false), {}});
+                {row.line, "no card reported MAC " + mac + lookup.UnknownMacHint(mac, false), {}});
             continue;
         }
         check.cards.push_back({&row, card, Changes(card->card, row)});
