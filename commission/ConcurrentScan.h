@@ -15,7 +15,7 @@ using ScanClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // The bytes a whole scan keeps of its datagrams, over all its addresses (as KeptSize counts
 // them); datagrams past it are read and counted, not kept. A plant of 64 full /24 segments with
-// every card heard on two addresses keeps 32,512 replies of about 1.1 kB each, 36 MB; this leaves
+// every card heard on two addresses keeps 32,512 replies of about 1.2 kB each, 38 MB; this leaves
 // room for three times as many, or for replies four times as long. A host that floods, on every
 // address of a computer with many, then holds no more than this: when each address kept 4,096
 // datagrams of up to 40 kB, a flood on each of 16 addresses could hold 2.6 GB.
