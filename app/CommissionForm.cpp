@@ -465,8 +465,9 @@ void CommissionForm::OpenPlan_BClick() {
     for (Row& row : rows_)
         row = Row{};
     std::vector<std::string> missing;
+    const commission::CardLookup lookup(scan_);
     for (const commission::PlanRow& planned : plan) {
-        const commission::ScannedCard* card = commission::FindCard(scan_, planned.mac);
+        const commission::ScannedCard* card = lookup.Find(planned.mac);
         if (card == nullptr) {
             missing.push_back(EscapeForDisplay(planned.mac));
             continue;

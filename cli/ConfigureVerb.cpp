@@ -86,11 +86,11 @@ ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& enviro
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
     const commission::ScanResult before = RunReportedScan(locals, options.scan, environment);
     const auto mac = commission::WidenAscii(options.mac);
-    const commission::ScannedCard* card = mac ? commission::FindCard(before, *mac) : nullptr;
+    const commission::CardLookup lookup(before);
+    const commission::ScannedCard* card = mac ? lookup.Find(*mac) : nullptr;
     if (card == nullptr)
         throw UsageError("no card reported MAC " + commission::EscapeBytesForDisplay(options.mac) +
-                         "; nothing was sent" +
-                         commission::UnknownMacHint(before, options.mac, true));
+                         "; nothing was sent" + lookup.UnknownMacHint(options.mac, true));
     const std::string shown = EscapeForDisplay(card->card.mac);
 
     commission::SettingsToSend settings =

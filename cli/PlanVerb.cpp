@@ -21,14 +21,14 @@ std::vector<const commission::ScannedCard*> PlannedCards(const PlanOptions& opti
         for (const commission::ScannedCard& card : scan.cards)
             cards.push_back(&card);
     } else {
+        const commission::CardLookup lookup(scan);
         for (const std::string& mac : options.only) {
             const auto wide = commission::WidenAscii(mac);
-            const commission::ScannedCard* card =
-                wide ? commission::FindCard(scan, *wide) : nullptr;
+            const commission::ScannedCard* card = wide ? lookup.Find(*wide) : nullptr;
             if (card == nullptr)
                 throw UsageError("--only: no card reported MAC " +
                                  commission::EscapeBytesForDisplay(mac) +
-                                 commission::UnknownMacHint(scan, mac, true));
+                                 lookup.UnknownMacHint(mac, true));
             if (std::find(cards.begin(), cards.end(), card) == cards.end())
                 cards.push_back(card);
         }

@@ -131,13 +131,14 @@ HandedOut Assigner::Send(ScanResult& context, HandedOut handed,
 std::vector<Assignment> Assigner::Check(const ScanResult& round, Clock::time_point started,
                                         Clock::time_point now) {
     std::vector<Assignment> settled;
+    const CardLookup lookup(round);
     for (auto awaiting = awaited_.begin(); awaiting != awaited_.end();) {
         Assignment& assignment = awaiting->assignment;
         // A card heard sooner may not have taken its settings yet: apply's first check waits as
         // long.
         const bool judged =
             started >= awaiting->sent_at + std::chrono::milliseconds(SETTLE_PAUSE_MS);
-        const ScannedCard* answer = judged ? FindCard(round, awaiting->sent.mac) : nullptr;
+        const ScannedCard* answer = judged ? lookup.Find(awaiting->sent.mac) : nullptr;
         if (answer) {
             assignment.differences = CompareSettings(awaiting->sent, answer->card);
             assignment.result =
