@@ -54,22 +54,26 @@ start_norvane
 dump "$MAIN" main
 until_rows main 10 '[0-9.]+\|.*'
 focus "$MAIN"
-# copied_row ROW: the row's cells as the dump shows them (quotes escaped), tab-separated.
-copied_row() {
-    grep "^row $1: " "$WORK/main.dump" | sed -E "s/^row $1: (.*) at -?[0-9]+ -?[0-9]+\$/\1/" |
-        sed 's/\\"/"/g' | tr '|' '\t'
-}
-plain_row=$(grep -m1 -E '^row [0-9]+: .*\|Simulated\|' "$WORK/main.dump" | cut -d: -f1)
-hostile_row=$(grep -m1 -F '|=HYPERLINK(' "$WORK/main.dump" | cut -d: -f1)
-for row in "${plain_row#row }" "${hostile_row#row }"; do
-    click main "row $row:"
+# expect_copy: "Copy" of the selected row gives its cells as the dump shows them (quotes escaped
+# there), tab-separated, the type of the second segment's cards quoted and written as text.
+expect_copy() {
     keys shift+F10 o
-    expected=$(copied_row "$row")
-    expected=${expected//"$HOSTILE_TYPE"/"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""}
-    [[ $("$WINE" "$WINDOW_PROBE_EXE" clipboard) == "$expected" ]] ||
-        fail "Copy put $("$WINE" "$WINDOW_PROBE_EXE" clipboard | od -c) on the clipboard, not row $row as $expected"
-done
-[[ $expected == *$'\t"\'=HYPERLINK(""http://x"",""y"")"\t'* ]] || fail "no hostile row copied: $expected"
+    dump "$MAIN" main
+    local row
+    row=$(sed -n 's/^selected: //p' "$WORK/main.dump")
+    copied=$(grep "^row $row: " "$WORK/main.dump" |
+        sed -E -e "s/^row $row: (.*) at -?[0-9]+ -?[0-9]+\$/\1/" -e 's/\\"/"/g' | tr '|' '\t')
+    copied=${copied//"$HOSTILE_TYPE"/"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""}
+    [[ $("$WINE" "$WINDOW_PROBE_EXE" clipboard) == "$copied" ]] ||
+        fail "Copy put $("$WINE" "$WINDOW_PROBE_EXE" clipboard | od -c) on the clipboard, not row $row: $copied"
+}
+click main "row 2:"
+expect_copy
+keys End
+expect_copy
+[[ $copied == *$'\t"\'=HYPERLINK(""http://x"",""y"")"\t'* ]] || fail "the last row's type: $copied"
+# Back to the top, where the clicks below find row 1.
+keys Home
 keys shift+F10 s
 file_box "Save List" "$WORK/list.csv"
 wait_for_file "$WORK/list.csv"
