@@ -8,6 +8,8 @@
 #include "PlanWriter.h"
 #include "ProgressAnimation.h"
 #include "ScanCycle.h"
+#include "SpreadsheetText.h"
+#include "TextConversion.h"
 #include "WebPageUrl.h"
 
 namespace norvane {
@@ -216,6 +218,16 @@ MainWindowLogic::CommissionLan(const commission::ScanResult& scan,
 
 std::string MainWindowLogic::CardList(const commission::ScanResult& scan) {
     return commission::WritePlan(commission::ExportPlan(scan).rows, commission::PlanFormat::Csv);
+}
+
+std::optional<std::string> MainWindowLogic::CopiedRow() const {
+    if (!row_selected_)
+        return std::nullopt;
+    const Anybus& card = devices_[static_cast<std::size_t>(selected_index_)];
+    std::vector<std::string> cells;
+    for (std::u16string Anybus::*field : GRID_FIELDS)
+        cells.push_back(commission::ToUtf8(card.*field));
+    return commission::PastedSpreadsheetRow(cells);
 }
 
 } // namespace norvane

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 using namespace norvane;
@@ -144,13 +145,8 @@ void TMainF::SaveList() {
 }
 
 void TMainF::CopyRow() {
-    if (!logic_.row_selected())
-        return;
-    const int row = logic_.selected_index() + 1;
-    QStringList cells;
-    for (int column = 0; column < StringGrid1->columnCount(); ++column)
-        cells << StringGrid1->Cells(column, row);
-    QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
+    if (const std::optional<std::string> row = logic_.CopiedRow())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*row));
 }
 
 bool TMainF::OpenUrlOnDesktop(const QString& url) {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <shellapi.h>
 #include <span>
 #include <stdexcept>
@@ -188,14 +189,10 @@ void TMainF::SaveList() {
 }
 
 void TMainF::CopyRow() const {
-    if (!logic_.row_selected())
+    const std::optional<std::string> row = logic_.CopiedRow();
+    if (!row)
         return;
-    std::wstring text;
-    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column) {
-        if (column > 0)
-            text += L'\t';
-        text += StringGrid1.ItemText(logic_.selected_index(), static_cast<int>(column));
-    }
+    const std::wstring text = WideFromUtf8(*row);
     if (!OpenClipboard(Handle()))
         throw std::runtime_error("The clipboard is busy");
     EmptyClipboard();
