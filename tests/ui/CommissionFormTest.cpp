@@ -435,25 +435,42 @@ TEST(CommissionFormTest, ASecondApplyJudgesTheCardsAsTheyAnswered) {
     EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "unchanged");
 }
 
-TEST(CommissionFormTest, ANewPasswordIsSentToTickedCardsThatPlanNothingElse) {
-    std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
-        cards[i].card.password = i == 1 ? u"" : u"secret";
+TEST(CommissionFormTest, ANewPasswordAloneEndsPasswordSentWhetherOrNotTheCardTookIt) {
+    // The simulated cards ignore a command with a wrong current password, as cards do.
+    struct Case {
+        const char* proves;
+        std::u16string typed;
+        std::u16string password_after; // of the cards that have one
+        std::string host_name_row;     // the result of the row whose host name changes too
+    };
+    const Case cases[] = {
+        {"the right current password: the cards take the new one", u"secret", u"fresh", "applied"},
+        {"a wrong current password: the cards keep theirs, and only the host name tells", u"wrong",
+         u"secret", "still different; hn sent press-9, reported cardsim"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+            cards[i].card.password = i == 1 ? u"" : u"secret";
+        }
+        Lab lab(cards);
+        lab.Tick({0, 1, 2});
+        lab.form->CellEdited(CommissionColumn::HostName, 2, u"press-9");
+        lab.controls.password = c.typed;
+        lab.controls.change_password = true;
+        lab.controls.new_password = u"fresh";
+        lab.form->Apply_BClick();
+        EXPECT_EQ(lab.segment.commands.size(), 2u) << "none to the card without a password";
+        EXPECT_EQ(lab.segment.cards[0].card.password, c.password_after);
+        EXPECT_EQ(lab.segment.cards[1].card.password, u"");
+        EXPECT_EQ(lab.segment.cards[2].card.password, c.password_after);
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "password sent")
+            << "no scan shows a password: the same result either way";
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "unchanged");
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), c.host_name_row);
     }
-    Lab lab(cards);
-    lab.Tick({0, 1, 2});
-    lab.controls.password = u"secret";
-    lab.controls.change_password = true;
-    lab.controls.new_password = u"fresh";
-    lab.form->Apply_BClick();
-    EXPECT_EQ(lab.segment.commands.size(), 2u);
-    EXPECT_EQ(lab.segment.cards[0].card.password, u"fresh");
-    EXPECT_EQ(lab.segment.cards[1].card.password, u"");
-    EXPECT_EQ(lab.segment.cards[2].card.password, u"fresh");
-    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "applied");
-    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "unchanged");
-    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "applied");
 }
 
 class PlanFile {
