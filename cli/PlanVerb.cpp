@@ -52,7 +52,13 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         environment.err << "norvane-cli: no plan was written\n";
         return ExitStatus::Failure;
     }
-    const auto cards = PlannedCards(options, scan);
+    std::vector<const commission::ScannedCard*> cards;
+    for (const commission::ScannedCard* card : PlannedCards(options, scan)) {
+        if (const auto word = commission::LeftOutOfPlan(card->card.mac))
+            environment.err << *word << '\n';
+        else
+            cards.push_back(card);
+    }
 
     commission::PlanRequest request;
     request.first = options.first;

@@ -3,6 +3,7 @@
 #include "ApplyPlan.h"
 #include "FakeSegment.h"
 #include "PlanReader.h"
+#include "ReplyValues.h"
 
 #include <filesystem>
 #include <fstream>
@@ -536,6 +537,63 @@ TEST(CommissionFormTest, APlanSavedOpensAsItWasAndABadOneChangesNothing) {
         const std::string boxes = target.controls.boxes.empty() ? "" : target.controls.boxes[0];
         EXPECT_EQ(boxes.substr(0, c.box.size()), c.box);
         EXPECT_EQ(boxes.empty(), c.box.empty());
+    }
+}
+
+// The window names a card in its plan by the MAC the card reported, whatever a reply carried
+// there: Save Plan writes what Open Plan reads back, and a card no plan can name is a conflict
+// on its row until it is unticked.
+TEST(CommissionFormTest, SavePlanWritesWhatOpenPlanReadsBackWhateverTheCardsReported) {
+    using commission::testing::Heard;
+    using commission::testing::ReplyWith;
+    for (const commission::testing::ReplyValue& value : commission::testing::ReplyValues()) {
+        SCOPED_TRACE(value.name);
+        commission::ScanResult scan;
+        scan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
+        scan.own = scan.locals;
+        scan.cards = {Heard(ReplyWith("", "192.0.2.50", "MAC", value.bytes)),
+                      Heard(ReplyWith("02-00-00-00-00-0B", "192.0.2.51", "HN", value.bytes))};
+        FakeSegment segment;
+        FakeControls controls;
+        CommissionForm form(controls, scan, segment.MakeLan());
+        form.Initialise();
+        form.RowTicked(0, true);
+        form.RowTicked(1, true);
+        form.CellEdited(CommissionColumn::NewIp, 0, u"192.0.2.100");
+        form.CellEdited(CommissionColumn::NewIp, 1, u"192.0.2.101");
+        PlanFile file("commission-odd-mac.csv");
+        file.Write("");
+        controls.path = file.Path();
+        form.SavePlan_BClick();
+        if (!value.names_a_card) {
+            EXPECT_EQ(controls.boxes, std::vector<std::string>{"Mend the values shown on their "
+                                                               "rows first: the plan would not "
+                                                               "read back."});
+            EXPECT_EQ(controls.Cell(CommissionColumn::Result, 0).find("conflict: MAC: "), 0u)
+                << controls.Cell(CommissionColumn::Result, 0);
+            EXPECT_FALSE(controls.buttons[CommissionButton::Apply]);
+            EXPECT_EQ(file.Read(), "");
+            form.RowTicked(0, false);
+            controls.boxes.clear();
+            form.SavePlan_BClick();
+            EXPECT_TRUE(controls.buttons[CommissionButton::Apply]);
+        }
+        EXPECT_TRUE(controls.boxes.empty());
+        std::vector<commission::PlanRow> rows;
+        ASSERT_NO_THROW(rows = commission::ReadPlan(file.Read())) << file.Read();
+        ASSERT_EQ(rows.size(), value.names_a_card ? 2u : 1u);
+        EXPECT_EQ(rows.back().mac, u"02-00-00-00-00-0B");
+        EXPECT_EQ(rows.front().mac == scan.cards[0].card.mac, value.names_a_card);
+
+        FakeControls opened_controls;
+        CommissionForm opened(opened_controls, scan, segment.MakeLan());
+        opened.Initialise();
+        opened_controls.path = file.Path();
+        opened.OpenPlan_BClick();
+        EXPECT_EQ(opened_controls.status, "");
+        EXPECT_EQ(opened_controls.ticked[0], value.names_a_card);
+        EXPECT_TRUE(opened_controls.ticked[1]);
+        EXPECT_EQ(opened_controls.Cell(CommissionColumn::NewIp, 1), "192.0.2.101");
     }
 }
 
