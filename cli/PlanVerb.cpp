@@ -59,6 +59,10 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         else
             cards.push_back(card);
     }
+    if (cards.empty()) {
+        environment.err << "norvane-cli: no card can be named in a plan; no plan was written\n";
+        return ExitStatus::Failure;
+    }
 
     commission::PlanRequest request;
     request.first = options.first;

@@ -203,6 +203,15 @@ TEST(PlanAndApplyTest, WhatExportAndPlanWriteApplyReadsAndMatchesToItsCards) {
                 << "an export changes nothing, a plan's every card: " << applied.out;
         }
         EXPECT_TRUE(h.lan.Commands().empty());
+        if (value.names_a_card)
+            continue;
+        h.lan.extra["192.0.2.1"].pop_back(); // the card alone that no plan can name
+        const CliRun alone = h.Run(writers.back());
+        EXPECT_EQ(alone.status, ExitStatus::Failure);
+        EXPECT_NE(alone.err.find("no card can be named in a plan; no plan was written"),
+                  std::string::npos)
+            << alone.err;
+        EXPECT_EQ(alone.out, "");
     }
 }
 
