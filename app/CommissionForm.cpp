@@ -130,6 +130,11 @@ CommissionForm::Review CommissionForm::Reviewed() const {
         if (!rows_[i].ticked)
             continue;
         commission::PlanRow row{i + 1, scan_.cards[i].card.mac, {}};
+        if (const auto reason = commission::WhyNoPlanCanName(ToUtf8(row.mac))) {
+            review.problems[static_cast<int>(i)].push_back(
+                "MAC: " + *reason + ", so no plan can name this card: untick it");
+            review.unreadable = true;
+        }
         for (std::u16string Anybus::*member : PLANNED_MEMBERS) {
             const ReplyField& field = Field(member);
             const auto value = rows_[i].planned.find(&field);

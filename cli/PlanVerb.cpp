@@ -65,7 +65,17 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         environment.err << "norvane-cli: no plan was written\n";
         return ExitStatus::Failure;
     }
-    const auto cards = PlannedCards(options, scan);
+    std::vector<const commission::ScannedCard*> cards;
+    for (const commission::ScannedCard* card : PlannedCards(options, scan)) {
+        if (const auto word = commission::LeftOutOfPlan(card->card.mac))
+            environment.err << *word << '\n';
+        else
+            cards.push_back(card);
+    }
+    if (cards.empty()) {
+        environment.err << "norvane-cli: no card can be named in a plan; no plan was written\n";
+        return ExitStatus::Failure;
+    }
 
     const commission::MadePlan plan = commission::MakePlan(scan, cards, HandOutRequest(options));
     const std::string range = FormatDottedQuad(options.first) + "-" + FormatDottedQuad(plan.last);

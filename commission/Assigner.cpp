@@ -66,6 +66,9 @@ std::vector<HandedOut> Assigner::HandOutTo(const ScanResult& round,
 }
 
 HandedOut Assigner::MakeRow(ScanResult& context, const ScannedCard& card, bool order_uncertain) {
+    // Its record line could not be read back as a plan.
+    if (auto word = LeftOutOfPlan(card.card.mac))
+        return {&card, std::nullopt, std::move(*word)};
     if (exhausted_)
         return {&card, std::nullopt, "the range is used up"};
     PlanRequest request = handout_.request;
