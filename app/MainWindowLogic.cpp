@@ -8,6 +8,7 @@
 #include "PlanWriter.h"
 #include "ProgressAnimation.h"
 #include "ScanCycle.h"
+#include "Translation.h"
 #include "WebPageUrl.h"
 
 namespace norvane {
@@ -35,8 +36,9 @@ MainWindowLogic::MainWindowLogic(MainWindowControls& controls, Network network,
 void MainWindowLogic::Initialise() {
     controls_.SetGridRowCount(2);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
-        controls_.SetGridCell(static_cast<int>(column), 0,
-                              std::u16string(GRID_COLUMNS[column].header));
+        controls_.SetGridCell(
+            static_cast<int>(column), 0,
+            std::u16string(Translate(text_context::MAIN_WINDOW, GRID_COLUMNS[column].header)));
     HighlightSelection();
     controls_.SetButtonVisible(MainButton::View, false);
     controls_.SetButtonVisible(MainButton::Edit, false);

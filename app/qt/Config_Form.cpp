@@ -3,6 +3,7 @@
 #include "Designed.h"
 #include "IPAddressControl.h"
 #include "ProgramFont.h"
+#include "ShownCaption.h"
 #include "TabOrder.h"
 #include "WindowTexts.h"
 
@@ -33,7 +34,7 @@ void FitWidth(QWidget* captioned, const design::Control& design) {
 // Plain text always: a label may show a card's value, and one that starts with a tag must not
 // be drawn as markup.
 QLabel* Label(QWidget* parent, const design::Control& design) {
-    auto* label = Place(new QLabel(Text(design.caption), parent), design);
+    auto* label = Place(new QLabel(Text(ShownCaption(design)), parent), design);
     label->setTextFormat(Qt::PlainText);
     FitWidth(label, design);
     return label;
@@ -55,7 +56,7 @@ QLineEdit* Edit(QWidget* parent, const design::Control& design, bool masked) {
 }
 
 template <typename Widget> Widget* Captioned(QWidget* parent, const design::Control& design) {
-    return Place(new Widget(Text(design.caption), parent), design);
+    return Place(new Widget(Text(ShownCaption(design)), parent), design);
 }
 
 // A radio button or a check box, as wide as its caption needs.
@@ -88,7 +89,7 @@ TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(*this, record) {
     setObjectName(QStringLiteral("ConfigF"));
-    setWindowTitle(Text(CONFIG_CAPTION));
+    setWindowTitle(Text(Translate(text_context::CONFIG_DIALOG, CONFIG_CAPTION)));
     qt::SetFormLook(*this);
     setFixedSize(dialog::CLIENT.width, dialog::CLIENT.height);
 
@@ -217,7 +218,8 @@ std::u16string TConfigF::NewPassword() const {
 }
 
 void TConfigF::ShowUnsendable(const std::u16string& text) {
-    QMessageBox box(QMessageBox::Warning, Text(UNSENDABLE_SETTING_CAPTION),
+    QMessageBox box(QMessageBox::Warning,
+                    Text(Translate(text_context::CONFIG_DIALOG, UNSENDABLE_SETTING_CAPTION)),
                     QString::fromStdU16String(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
