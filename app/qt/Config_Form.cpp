@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 using namespace norvane;
 using norvane::qt::Place;
@@ -24,19 +23,12 @@ namespace dialog = norvane::design::config_dialog;
 
 namespace {
 
-// Captions size their controls to the text: the widths given are what Tahoma measured on the
-// designer's screen, and a face that measures a pixel wider must not clip the last letter.
-void FitWidth(QWidget* captioned, const design::Control& design) {
-    captioned->resize(std::max(design.place.width, captioned->sizeHint().width()),
-                      captioned->height());
-}
-
 // Plain text always: a label may show a card's value, and one that starts with a tag must not
 // be drawn as markup.
 QLabel* Label(QWidget* parent, const design::Control& design) {
     auto* label = Place(new QLabel(Text(ShownCaption(design)), parent), design);
     label->setTextFormat(Qt::PlainText);
-    FitWidth(label, design);
+    qt::GrowToText(*label, design, Growth::Rightward);
     return label;
 }
 
@@ -62,12 +54,13 @@ template <typename Widget> Widget* Captioned(QWidget* parent, const design::Cont
 // A radio button or a check box, as wide as its caption needs.
 template <typename Widget> Widget* Choice(QWidget* parent, const design::Control& design) {
     auto* choice = Captioned<Widget>(parent, design);
-    FitWidth(choice, design);
+    qt::GrowToText(*choice, design, Growth::Rightward);
     return choice;
 }
 
 QPushButton* Button(QWidget* parent, const design::Control& design) {
     auto* button = Captioned<QPushButton>(parent, design);
+    qt::GrowToText(*button, design, Growth::AboutCentre);
     // Neither button is the dialog's default: Enter means nothing dialog-wide.
     button->setAutoDefault(false);
     return button;
@@ -170,7 +163,7 @@ TConfigF::AddressRow TConfigF::Row(AddressEntry entry) {
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {
     mac_Edit->setText(QString::fromStdU16String(mac));
-    FitWidth(mac_Edit, dialog::mac_Edit);
+    qt::GrowToText(*mac_Edit, dialog::mac_Edit, Growth::Rightward);
 }
 
 void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {

@@ -60,6 +60,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     view_B = AddButton(main::view_B, &MainWindowLogic::view_BClick);
     Button1 = AddButton(main::Button1, &MainWindowLogic::Contents1Click);
     Close_B = Place(new QPushButton(Text(ShownCaption(main::Close_B)), this), main::Close_B);
+    qt::GrowToText(*Close_B, main::Close_B, Growth::AboutCentre);
     connect(Close_B, &QPushButton::clicked, this, &QWidget::close);
 
     ProgressBar1 = Place(new QProgressBar(this), main::ProgressBar1);
@@ -163,6 +164,7 @@ bool TMainF::OpenUrlOnDesktop(const QString& url) {
 
 QPushButton* TMainF::AddButton(const design::Control& design, void (MainWindowLogic::*handler)()) {
     auto* button = Place(new QPushButton(Text(ShownCaption(design)), this), design);
+    qt::GrowToText(*button, design, Growth::AboutCentre);
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunHandler([this, handler] { (logic_.*handler)(); }); });
     return button;
