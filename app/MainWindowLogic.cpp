@@ -10,6 +10,7 @@
 #include "ScanCycle.h"
 #include "SpreadsheetText.h"
 #include "TextConversion.h"
+#include "Translation.h"
 #include "WebPageUrl.h"
 
 namespace norvane {
@@ -37,8 +38,9 @@ MainWindowLogic::MainWindowLogic(MainWindowControls& controls, Network network,
 void MainWindowLogic::Initialise() {
     controls_.SetGridRowCount(2);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
-        controls_.SetGridCell(static_cast<int>(column), 0,
-                              std::u16string(GRID_COLUMNS[column].header));
+        controls_.SetGridCell(
+            static_cast<int>(column), 0,
+            std::u16string(Translate(text_context::MAIN_WINDOW, GRID_COLUMNS[column].header)));
     HighlightSelection();
     controls_.SetButtonVisible(MainButton::View, false);
     controls_.SetButtonVisible(MainButton::Edit, false);

@@ -4,6 +4,7 @@
 #include "Designed.h"
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
+#include "ShownCaption.h"
 #include "WindowDesign.h"
 #include "WindowTexts.h"
 
@@ -31,7 +32,7 @@ namespace {
 namespace window = norvane::design::commission_window;
 
 QString Caption(const norvane::design::Control& design) {
-    return Text(design.caption);
+    return Text(norvane::ShownCaption(design));
 }
 const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
 
@@ -45,7 +46,7 @@ std::u16string AddressText(TIPAddressControl* entry) {
 TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commission::Lan lan)
     : QDialog(AOwner), form_(*this, std::move(scan), std::move(lan)) {
     setObjectName(QStringLiteral("CommissionF"));
-    setWindowTitle(Text(COMMISSION_CAPTION));
+    setWindowTitle(Text(Translate(text_context::COMMISSION_WINDOW, COMMISSION_CAPTION)));
     setModal(true);
 
     // Created in the order the Tab key visits them.
@@ -86,7 +87,7 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Cards_List->setObjectName(QStringLiteral("Cards_List"));
     QStringList headings;
     for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
-        headings << Text(design.heading);
+        headings << Text(Translate(text_context::COMMISSION_WINDOW, design.heading));
     Cards_List->setHorizontalHeaderLabels(headings);
     Cards_List->verticalHeader()->hide();
     Cards_List->horizontalHeader()->setStretchLastSection(true);
@@ -308,8 +309,9 @@ void TCommissionF::SetProgressPosition(int percent) {
 }
 
 void TCommissionF::ShowProblem(const std::u16string& text) {
-    QMessageBox box(QMessageBox::Warning, Text(COMMISSION_CAPTION), QString::fromStdU16String(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning,
+                    Text(Translate(text_context::COMMISSION_WINDOW, COMMISSION_CAPTION)),
+                    QString::fromStdU16String(text), QMessageBox::Ok, this);
     box.exec();
 }
 

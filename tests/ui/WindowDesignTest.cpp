@@ -1,5 +1,7 @@
 #include "WindowDesign.h"
 
+#include "CaptionFit.h"
+
 #include <gtest/gtest.h>
 
 namespace norvane::design {
@@ -23,6 +25,34 @@ TEST(WindowDesignTest, ClientLimitsAreTheOuterLimitsLessTheFrame) {
         const Size client = ClientLimit(row.outer);
         EXPECT_EQ(client.width, row.client.width);
         EXPECT_EQ(client.height, row.client.height);
+    }
+}
+
+// A longer text widens its control, never narrows it; a button keeps its centre, a label its
+// left edge.
+TEST(WindowDesignTest, ACaptionedControlGrowsToItsText) {
+    using norvane::Growth;
+    struct Row {
+        const char* name;
+        int needed;
+        Growth growth;
+        Rect place;
+    };
+    const Rect designed = {68, 184, 90, 25};
+    const Row rows[] = {
+        {"a shorter text keeps the designed place", 40, Growth::AboutCentre, designed},
+        {"a text of the designed width keeps it", 90, Growth::Rightward, designed},
+        {"a label grows to the right", 101, Growth::Rightward, {68, 184, 101, 25}},
+        {"a button grows about its centre", 100, Growth::AboutCentre, {63, 184, 100, 25}},
+        {"an odd growth puts the odd pixel right", 93, Growth::AboutCentre, {67, 184, 93, 25}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Rect grown = norvane::Grown(designed, row.needed, row.growth);
+        EXPECT_EQ(grown.left, row.place.left);
+        EXPECT_EQ(grown.top, row.place.top);
+        EXPECT_EQ(grown.width, row.place.width);
+        EXPECT_EQ(grown.height, row.place.height);
     }
 }
 
