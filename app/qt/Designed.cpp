@@ -1,5 +1,6 @@
 #include "Designed.h"
 
+#include "ControlNames.h"
 #include "ProgramFont.h"
 
 #include <QPalette>
@@ -11,6 +12,12 @@ void SetFormLook(QWidget& form) {
     QPalette colours = form.palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     form.setPalette(colours);
+}
+
+void Labelled(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(
+        QString::fromStdU16String(CaptionName(label->text().toStdU16String())));
 }
 
 void SetTabOrder(QWidget& form, std::span<const design::Control* const> stops) {

@@ -26,6 +26,7 @@ THelpF::THelpF(QWidget* AOwner)
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(ProgramFont());
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(qt::Text(HELP_CAPTION));
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
