@@ -63,7 +63,7 @@ void THelpF::Clear() {
 
 void THelpF::SetBold() {
     style_.setFontWeight(QFont::Bold);
-    style_.setForeground(Qt::black);
+    style_.setForeground(RichEdit1->palette().brush(QPalette::Text));
 }
 
 void THelpF::SetPlain() {
