@@ -39,7 +39,8 @@ public:
     virtual ~HelpTextSink() = default;
 
     virtual void Clear() = 0;
-    // The present style plus bold, in black.
+    // The present style plus bold, in the system's text colour (black in the standard theme, the
+    // high contrast theme's own in that one).
     virtual void SetBold() = 0;
     // No bold, italic, underline or strike-out; the colour stays.
     virtual void SetPlain() = 0;

@@ -20,6 +20,17 @@ std::string RangeMessage(int value, const AddressRange& range) {
     return text;
 }
 
+std::u16string Dotted(const std::array<int, AddressBoxes::COUNT>& values) {
+    std::u16string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += u'.';
+        const std::string part = std::to_string(values[i]);
+        text.append(part.begin(), part.end());
+    }
+    return text;
+}
+
 } // namespace
 
 AddressFields::AddressFields(AddressBoxes& boxes) : boxes_(boxes) {}
@@ -61,14 +72,11 @@ std::u16string AddressFields::IPAddress() {
         return {};
     if (Modified())
         digits_ = boxes_.Address();
-    std::u16string text;
-    for (std::size_t i = 0; i < digits_.size(); ++i) {
-        if (i > 0)
-            text += u'.';
-        const std::string part = std::to_string(digits_[i]);
-        text.append(part.begin(), part.end());
-    }
-    return text;
+    return Dotted(digits_);
+}
+
+std::u16string AddressFields::ShownAddress() const {
+    return boxes_.IsBlank() ? std::u16string() : Dotted(boxes_.Address());
 }
 
 void AddressFields::SetIPAddress(std::u16string_view text) {

@@ -69,6 +69,9 @@ public:
     // The empty text when the entry is blank; otherwise the stored values, which first take
     // over what the boxes show when that differs (an empty box as 0).
     std::u16string IPAddress();
+    // What the boxes show, as IPAddress would read it, and the empty text when they are all
+    // empty; it takes nothing over into the stored values.
+    std::u16string ShownAddress() const;
     // Up to four parts before dots, each set as a field. Never throws: a part that is not a
     // number, or a range error, leaves the entry blank, the parts before it stored.
     void SetIPAddress(std::u16string_view text);

@@ -1,7 +1,10 @@
 #include "IPAddressControl.h"
 
+#include "ControlNames.h"
+#include "ControlsAccessibility.h"
 #include "IPAddressEntry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -21,6 +24,7 @@ QFont Whole(QFont font) {
 
 TCustomIPAddressControl::TCustomIPAddressControl(QWidget* AOwner)
     : QWidget(AOwner), FEntry(new norvane::IPAddressEntry(this)), FFields(*FEntry) {
+    InstallControlsAccessibility();
     setFont(Whole(QApplication::font(this)));
     resize(121, 25);
     setFocusProxy(FEntry);
@@ -101,6 +105,12 @@ void TCustomIPAddressControl::resizeEvent(QResizeEvent*) {
     FEntry->setGeometry(rect());
     if (OnResize)
         OnResize(this);
+}
+
+void TCustomIPAddressControl::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this);
+    FEntry->NameBoxes(self->text(QAccessible::Name));
 }
 
 void TCustomIPAddressControl::SetFieldWithinRange(int n, int value) {

@@ -64,6 +64,8 @@ public:
     void setIsBlank(bool value) { FFields.SetIsBlank(value); }
     // The boxes (an empty one as 0) differ from the stored values.
     bool Modified() const { return FFields.Modified(); }
+    // What the boxes show, dotted; the empty text when they are all empty.
+    QString ShownAddress() const { return QString::fromStdU16String(FFields.ShownAddress()); }
 
     bool AutoSize() const { return FAutoSize; }
     void setAutoSize(bool value);
@@ -82,6 +84,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Names the boxes after the entry's accessible name (its own or its label's) as it is then.
+    void showEvent(QShowEvent* event) override;
     // A write that cannot throw: a value outside the range becomes the nearer limit. An empty
     // range (lower limit above the upper) admits nothing, and the write changes nothing.
     void SetFieldWithinRange(int n, int value);

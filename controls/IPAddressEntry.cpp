@@ -1,5 +1,7 @@
 #include "IPAddressEntry.h"
 
+#include "ControlNames.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +44,15 @@ IPAddressEntry::IPAddressEntry(QWidget* parent) : QWidget(parent) {
     }
     setFocusProxy(boxes_[0]);
     SetTabStop(true);
+}
+
+void IPAddressEntry::NameBoxes(const QString& entry) {
+    const std::u16string name = CaptionName(entry.toStdU16String());
+    // A tab stop of its own, between the control and the boxes: it says the same as the control.
+    setAccessibleName(QString::fromStdU16String(name));
+    for (int i = 0; i < BOXES; ++i)
+        boxes_[i]->setAccessibleName(
+            QString::fromStdU16String(AddressPartName(name, i + 1, BOXES)));
 }
 
 void IPAddressEntry::SetAddress(const std::array<int, BOXES>& values) {

@@ -31,6 +31,8 @@ public:
     void SetRange(int box, int lower, int upper) override;
     // Whether Tab stops at the entry (on its first box).
     void SetTabStop(bool stop);
+    // Each box's accessible name: the entry's, and which part of it the box is.
+    void NameBoxes(const QString& entry);
 
 signals:
     // The user changed a box and has left it; an emptied box reports 0.

@@ -1,9 +1,12 @@
 #include "Orvspinedit.h"
 
 #include "CLocale.h"
+#include "ControlNames.h"
+#include "ControlsAccessibility.h"
 #include "SpinButton.h"
 #include "TypedNumber.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -78,6 +81,7 @@ QChar TypedCharacter(const QKeyEvent& event) {
 
 TOrvSpinEdit::TOrvSpinEdit(QWidget* AOwner)
     : QWidget(AOwner), edit_(new QLineEdit(this)), spin_(new SpinButton(this)) {
+    InstallControlsAccessibility();
     resize(kDefaultWidth, kDefaultHeight);
 
     edit_->setObjectName(QStringLiteral("edit"));
@@ -102,6 +106,7 @@ void TOrvSpinEdit::setValue(double value) {
 void TOrvSpinEdit::setUnits(const QString& units) {
     units_ = units;
     Show_Value();
+    edit_->setAccessibleName(NameWithUnit());
 }
 
 void TOrvSpinEdit::setPrecision(int precision) {
@@ -141,6 +146,23 @@ void TOrvSpinEdit::Refresh() {
     Show_Value();
 }
 
+QString TOrvSpinEdit::NameWithUnit() const {
+    return QString::fromStdU16String(
+        norvane::SpinEditName(accessibleName().toStdU16String(), units_.toStdU16String()));
+}
+
+QString TOrvSpinEdit::ShownText() const {
+    return edit_->text();
+}
+
+void TOrvSpinEdit::SetValueByUser(double value) {
+    const bool changed = value != value_;
+    value_ = value;
+    Show_Value();
+    if (changed)
+        DoChange();
+}
+
 QSize TOrvSpinEdit::sizeHint() const {
     return {kDefaultWidth, kDefaultHeight};
 }
@@ -167,6 +189,11 @@ void TOrvSpinEdit::resizeEvent(QResizeEvent* event) {
     SetWidth(width());
     SetHeight(height());
     Show_Value();
+}
+
+void TOrvSpinEdit::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    edit_->setAccessibleName(NameWithUnit());
 }
 
 bool TOrvSpinEdit::eventFilter(QObject* watched, QEvent* event) {

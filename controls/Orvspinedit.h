@@ -57,6 +57,13 @@ public:
     void Read_Value();
     void Refresh();
 
+    // The accessible name the control's user gave it, with the unit it counts in.
+    QString NameWithUnit() const;
+    // What the edit field shows.
+    QString ShownText() const;
+    // A value set as the buttons set it: shown, and OnChange fired when it changed.
+    void SetValueByUser(double value);
+
     QSize sizeHint() const override;
 
 signals:
@@ -72,6 +79,8 @@ protected:
     virtual void DoExit();
 
     void resizeEvent(QResizeEvent* event) override;
+    // Names the edit field, where the focus goes, as the whole control.
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,12 +1,15 @@
 #include "SpinButton.h"
 
+#include "ControlNames.h"
+
 #include <QToolButton>
 
 namespace {
 
-QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
+QToolButton* ArrowButton(Qt::ArrowType arrow, std::u16string_view name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
+    button->setAccessibleName(QString::fromStdU16String(std::u16string(name)));
     button->setAutoRepeat(true);
     // A click must leave the focus, and so the typed text, in the edit field beside it.
     button->setFocusPolicy(Qt::NoFocus);
@@ -16,8 +19,8 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
 } // namespace
 
 SpinButton::SpinButton(QWidget* parent)
-    : QWidget(parent), up_(ArrowButton(Qt::UpArrow, this)),
-      down_(ArrowButton(Qt::DownArrow, this)) {
+    : QWidget(parent), up_(ArrowButton(Qt::UpArrow, norvane::SPIN_UP_NAME, this)),
+      down_(ArrowButton(Qt::DownArrow, norvane::SPIN_DOWN_NAME, this)) {
     up_->setObjectName(QStringLiteral("up"));
     down_->setObjectName(QStringLiteral("down"));
     connect(up_, &QToolButton::clicked, this, &SpinButton::OnUpClick);

@@ -1,10 +1,12 @@
 #include "Commission_Form.h"
 
+#include "AccessibleNames.h"
 #include "Application.h"
 #include "Designed.h"
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
 #include "ShownCaption.h"
+#include "TickItem.h"
 #include "WindowDesign.h"
 #include "WindowTexts.h"
 
@@ -89,6 +91,8 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
         headings << Text(Translate(text_context::COMMISSION_WINDOW, design.heading));
     Cards_List->setHorizontalHeaderLabels(headings);
+    Cards_List->horizontalHeaderItem(static_cast<int>(CommissionColumn::Tick))
+        ->setData(Qt::AccessibleTextRole, Text(TICK_COLUMN_NAME));
     Cards_List->verticalHeader()->hide();
     Cards_List->horizontalHeader()->setStretchLastSection(true);
     Cards_List->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -102,7 +106,7 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Cards_List->setItemDelegate(cells_);
     Cards_List->installEventFilter(this);
     auto* list_label = new QLabel(Caption(window::Cards_Label), this);
-    list_label->setBuddy(Cards_List);
+    qt::Labelled(list_label, Cards_List);
 
     auto* passwords = new QHBoxLayout;
     Password_Edit = new QLineEdit(this);
@@ -120,7 +124,9 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
 
     Status_Label = new QLabel(this);
     Status_Label->setWordWrap(true);
+    Status_Label->setAccessibleDescription(Text(STATUS_DESCRIPTION));
     Wait_Progress = new QProgressBar(this);
+    Wait_Progress->setAccessibleName(Text(PROGRESS_NAME));
     Wait_Progress->setRange(0, 100);
 
     auto* buttons = new QHBoxLayout;
@@ -194,8 +200,8 @@ bool TCommissionF::eventFilter(QObject* watched, QEvent* event) {
 QTableWidgetItem* TCommissionF::Item(int column, int row) {
     QTableWidgetItem* item = Cards_List->item(row, column);
     if (item == nullptr) {
-        item = new QTableWidgetItem;
         const auto shown = static_cast<CommissionColumn>(column);
+        item = shown == CommissionColumn::Tick ? new TickItem : new QTableWidgetItem;
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (IsPlanned(shown))
             flags |= Qt::ItemIsEditable;

@@ -1,5 +1,6 @@
 #include "Config_Form.h"
 
+#include "ControlNames.h"
 #include "Designed.h"
 #include "IPAddressControl.h"
 #include "ProgramFont.h"
@@ -51,6 +52,14 @@ template <typename Widget> Widget* Captioned(QWidget* parent, const design::Cont
     return Place(new Widget(Text(ShownCaption(design)), parent), design);
 }
 
+// Named by its own caption: a group box inside another would be named by the outer one's.
+QGroupBox* Group(QWidget* parent, const design::Control& design) {
+    auto* group = Captioned<QGroupBox>(parent, design);
+    group->setAccessibleName(
+        QString::fromStdU16String(CaptionName(group->title().toStdU16String())));
+    return group;
+}
+
 // A radio button or a check box, as wide as its caption needs.
 template <typename Widget> Widget* Choice(QWidget* parent, const design::Control& design) {
     auto* choice = Captioned<Widget>(parent, design);
@@ -92,21 +101,25 @@ TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
     bold.setBold(true);
     mac_Edit->setFont(bold);
 
-    GroupBox1 = Captioned<QGroupBox>(this, dialog::GroupBox1);
+    GroupBox1 = Group(this, dialog::GroupBox1);
     for (const AddressEntryDesign& address : ADDRESS_ENTRIES) {
         const AddressRow row = Row(address.entry);
         row.label = Label(GroupBox1, address.label);
         row.entry = AddAddressEntry(GroupBox1, address.control);
+        qt::Labelled(row.label, row.entry);
     }
     Label6 = Label(GroupBox1, dialog::Label6);
     HN_Edit = Edit(GroupBox1, dialog::HN_Edit, false);
+    qt::Labelled(Label6, HN_Edit);
     Label7 = Label(GroupBox1, dialog::Label7);
     PSWD_Edit = Edit(GroupBox1, dialog::PSWD_Edit, true);
+    qt::Labelled(Label7, PSWD_Edit);
     Label8 = Label(GroupBox1, dialog::Label8);
     new_password_Edit = Edit(GroupBox1, dialog::new_password_Edit, true);
+    qt::Labelled(Label8, new_password_Edit);
     SetNewPasswordEnabled(false);
 
-    GroupBox2 = Captioned<QGroupBox>(GroupBox1, dialog::GroupBox2);
+    GroupBox2 = Group(GroupBox1, dialog::GroupBox2);
     DHCP_ON_RB = Choice<QRadioButton>(GroupBox2, dialog::DHCP_ON_RB);
     DHCP_OFF_RB = Choice<QRadioButton>(GroupBox2, dialog::DHCP_OFF_RB);
     change_password_CB = Choice<QCheckBox>(GroupBox1, dialog::change_password_CB);

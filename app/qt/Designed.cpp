@@ -1,5 +1,6 @@
 #include "Designed.h"
 
+#include "ControlNames.h"
 #include "ProgramFont.h"
 
 #include <QPalette>
@@ -26,6 +27,12 @@ void GrowToText(QWidget& captioned, const design::Control& design, Growth growth
     }
     const design::Rect place = Grown(design.place, needed, growth);
     captioned.setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void Labelled(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(
+        QString::fromStdU16String(CaptionName(label->text().toStdU16String())));
 }
 
 void SetTabOrder(QWidget& form, std::span<const design::Control* const> stops) {

@@ -3,6 +3,7 @@
 #include "CaptionFit.h"
 #include "WindowDesign.h"
 
+#include <QLabel>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,10 @@ inline QSize ClientLimit(design::Size outer) {
     const design::Size client = design::ClientLimit(outer);
     return {client.width, client.height};
 }
+
+// The label stands for the field: Tab and a screen reader relate them, and the field's
+// accessible name is the label's caption without its access key and colon.
+void Labelled(QLabel* label, QWidget* field);
 
 // The look every window shares: Tahoma at 8 points on the button face.
 void SetFormLook(QWidget& form);

@@ -27,6 +27,7 @@ THelpF::THelpF(QWidget* AOwner)
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(ProgramFont());
     RichEdit1->setReadOnly(true);
+    RichEdit1->setAccessibleName(qt::Text(HELP_CAPTION));
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,7 +64,7 @@ void THelpF::Clear() {
 
 void THelpF::SetBold() {
     style_.setFontWeight(QFont::Bold);
-    style_.setForeground(Qt::black);
+    style_.setForeground(RichEdit1->palette().brush(QPalette::Text));
 }
 
 void THelpF::SetPlain() {

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "AccessibleNames.h"
 #include "Application.h"
 #include "Commission_Form.h"
 #include "Config_Form.h"
@@ -53,6 +54,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
               main::StringGrid1);
     StringGrid1->setShowGrid(false);
     StringGrid1->setToolTip(Text(Translate(text_context::MAIN_WINDOW, GRID_HINT)));
+    StringGrid1->setAccessibleName(Text(CARDS_GRID_NAME));
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
         StringGrid1->setColumnWidth(static_cast<int>(column), GRID_COLUMNS[column].width);
 
@@ -68,6 +70,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     ProgressBar1->setRange(PROGRESS_MIN, PROGRESS_MAX);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(Text(PROGRESS_NAME));
     ProgressBar1->setFixedHeight(main::ProgressBar1.place.height);
     // Docked to the bottom edge across the whole width; the other controls keep their place.
     auto* dock = new QVBoxLayout(this);

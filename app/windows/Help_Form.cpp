@@ -66,7 +66,7 @@ void THelpF::SetBold() {
     CHARFORMAT2W bold{};
     bold.dwMask = CFM_BOLD | CFM_COLOR;
     bold.dwEffects = CFE_BOLD;
-    bold.crTextColor = RGB(0, 0, 0);
+    bold.crTextColor = GetSysColor(COLOR_WINDOWTEXT);
     RichEdit1.SetSelectionFormat(bold);
 }
 

@@ -1,6 +1,7 @@
 #include "Help_Form.h"
 #include "ModalScript.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -48,6 +49,34 @@ void ExpectTheHelpText(const QTextEdit& text) {
             EXPECT_EQ(style.foreground().color(), QColor(Qt::black));
         }
     }
+}
+
+// A high contrast theme: light text on a dark ground. No line of the help may keep the standard
+// theme's black, which would not show on it.
+TEST(HelpFTest, TheTextIsDrawnInTheThemesTextColour) {
+    const QPalette standard = QApplication::palette();
+    QPalette contrast = standard;
+    contrast.setColor(QPalette::Base, Qt::black);
+    contrast.setColor(QPalette::Text, Qt::white);
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(contrast);
+    {
+        THelpF help(nullptr);
+        help.show();
+        const QTextDocument& document = *help.RichEdit1->document();
+        ASSERT_GT(document.blockCount(), 1);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat style = fragment.fragment().charFormat();
+                if (style.hasProperty(QTextFormat::ForegroundBrush)) {
+                    EXPECT_EQ(style.foreground().color(), QColor(Qt::white))
+                        << block.text().toStdString();
+                }
+            }
+        }
+    }
+    QApplication::setPalette(standard);
 }
 
 TEST(HelpFTest, IsBuiltAsDesigned) {

@@ -1,0 +1,57 @@
+#include "ControlNames.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using norvane::AddressPartName;
+using norvane::CaptionName;
+using norvane::FillPattern;
+using norvane::SpinEditName;
+
+struct NameCase {
+    const char* proves;
+    std::u16string given;
+    std::u16string unit;
+    std::u16string name;
+};
+
+TEST(ControlNames, ACaptionNamesWithoutItsAccessKeyAndColon) {
+    const NameCase cases[] = {
+        {"a label's colon and trailing blank go", u"IP Address: ", u"", u"IP Address"},
+        {"an access key mark goes", u"F&irst address", u"", u"First address"},
+        {"a doubled mark is one ampersand", u"Save && close", u"", u"Save & close"},
+        {"a mark at the end stays", u"Tom &", u"", u"Tom &"},
+        {"a colon inside stays", u"a:b", u"", u"a:b"},
+        {"an ellipsis stays", u"&Open Plan\u2026", u"", u"Open Plan\u2026"},
+        {"nothing stays nothing", u"", u"", u""},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE(row.proves);
+        EXPECT_EQ(CaptionName(row.given), row.name);
+    }
+}
+
+TEST(ControlNames, ASpinEditNamesItsUnit) {
+    const NameCase cases[] = {
+        {"name and unit", u"Voltage", u" V", u"Voltage, in V"},
+        {"a unit alone", u"", u"mA", u"in mA"},
+        {"no unit: the name alone", u"Voltage", u"  ", u"Voltage"},
+        {"neither", u"", u"", u""},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE(row.proves);
+        EXPECT_EQ(SpinEditName(row.given, row.unit), row.name);
+    }
+}
+
+TEST(ControlNames, PatternsAreFilledOnceAndAnAddressPartSaysWhereItIs) {
+    EXPECT_EQ(AddressPartName(u"IP Address", 2, 4), u"IP Address, part 2 of 4");
+    EXPECT_EQ(FillPattern(u"%2 then %1", {u"%2", u"b"}), u"b then %2")
+        << "a value holding a marker is not filled again";
+    EXPECT_EQ(FillPattern(u"%3 and 100%", {u"a"}), u"%3 and 100%")
+        << "a marker without a value stays";
+}
+
+} // namespace
