@@ -17,8 +17,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
+    // One for each test: ctest runs the tests of this file side by side.
     const std::filesystem::path dir_ =
-        std::filesystem::path(::testing::TempDir()) / "posix-password-file";
+        std::filesystem::path(::testing::TempDir()) /
+        ("posix-password-file-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(PosixPasswordFileTest, OnlyARegularFileThatNobodyButItsOwnerMayReadOrChangeIsRead) {
