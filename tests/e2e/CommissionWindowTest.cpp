@@ -396,7 +396,7 @@ TEST_F(CommissionWindowTest, ConflictsSendNothingAndAPlanFromTheCliAppliesToSlow
         EXPECT_EQ(Cell(window, CommissionColumn::HostName, rows.at("02-00-00-00-01-11")), "done-1");
         ASSERT_TRUE(window.Apply_B->isEnabled()) << Rows(window);
 
-        AltKey(Qt::Key_W);
+        AltKey(Qt::Key_R);
         Type("wrong-one");
         AltKey(Qt::Key_A);
         const auto ended = [&] {

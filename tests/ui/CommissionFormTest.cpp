@@ -37,6 +37,7 @@ public:
         rows.at(static_cast<std::size_t>(row))[column] = ToUtf8(text);
     }
     void SetTicked(int row, bool on) override { ticked[row] = on; }
+    void SetAllTicked(bool on) override { all_ticked = on; }
     std::u16string StripText(StripField field) override {
         const auto text = strip.find(field);
         return text == strip.end() ? u"" : Wide(text->second);
@@ -51,12 +52,15 @@ public:
     void SetButtonEnabled(CommissionButton button, bool enabled) override {
         buttons[button] = enabled;
     }
+    bool AssignAsTheyAppearChecked() const override { return assign; }
+    void SetWatching(bool on) override { watching = on; }
     void SetStatus(const std::u16string& text) override { status = ToUtf8(text); }
     void SetProgressVisible(bool visible) override { progress_visible = visible; }
     void SetProgressPosition(int percent) override { progress.push_back(percent); }
     void ShowProblem(const std::u16string& text) override { boxes.push_back(ToUtf8(text)); }
     std::optional<std::u16string> AskOpenPlanPath() override { return path; }
     std::optional<std::u16string> AskSavePlanPath() override { return path; }
+    std::optional<std::u16string> AskSaveResultsPath() override { return path; }
     void ProcessMessages() override {
         if (on_messages)
             on_messages();
@@ -71,6 +75,9 @@ public:
 
     std::vector<std::map<CommissionColumn, std::string>> rows;
     std::map<int, bool> ticked;
+    bool all_ticked = false;
+    bool assign = false;
+    bool watching = false;
     std::map<StripField, std::string> strip;
     bool dhcp_on = false;
     std::u16string password;

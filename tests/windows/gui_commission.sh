@@ -224,7 +224,7 @@ keys alt+h
 new_password_is 1
 keys alt+h
 new_password_is 0
-keys alt+w
+keys alt+r
 type_text Wr0ngKey
 keys alt+a
 until_rows com 2 '.*\|(applied|still different)(; .*)?'
