@@ -209,18 +209,19 @@ void TCommissionF::reject() {
 }
 
 bool TCommissionF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Cards_List && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && Cards_List->currentRow() >= 0) {
-        std::vector<int> rows;
-        for (const QModelIndex& selected : Cards_List->selectionModel()->selectedRows())
-            rows.push_back(selected.row());
-        if (rows.empty())
-            rows.push_back(Cards_List->currentRow());
-        std::sort(rows.begin(), rows.end());
+    if (watched != Cards_List || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
+        return QDialog::eventFilter(watched, event);
+    // Ctrl+A selects every row without making one current.
+    std::vector<int> rows;
+    for (const QModelIndex& selected : Cards_List->selectionModel()->selectedRows())
+        rows.push_back(selected.row());
+    if (rows.empty() && Cards_List->currentRow() >= 0)
+        rows.push_back(Cards_List->currentRow());
+    std::sort(rows.begin(), rows.end());
+    if (!rows.empty())
         RunHandler([&] { form_.ToggleTicks(rows); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return true;
 }
 
 QTableWidgetItem* TCommissionF::Item(int column, int row) {
