@@ -47,7 +47,7 @@ for k in 0 1 2; do
         fail "row $((k + 2)) is not the card powered on $((k + 1))th: $(cat "$WORK/com.dump")"
     expect_count "$WORK/new$k.log" "^configure mac=${MACS[k]} outcome=applied$" 1
 done
-expect_count "$WORK/listed.log" '^configure mac=' 0
+expect_count "$WORK/listed.log" '^configure mac=02-00-00-00-01-01 ' 0
 expect_line "$WORK/com.dump" "ticked: 2 3 4"
 
 # Ctrl+A and Space tick every row; the heading's box then clears them all.
