@@ -170,6 +170,11 @@ CommissionForm::Review CommissionForm::Reviewed() const {
         if (!rows_[i].ticked)
             continue;
         commission::PlanRow row{i + 1, scan_.cards[i].card.mac, {}};
+        if (const auto reason = commission::WhyNoPlanCanName(ToUtf8(row.mac))) {
+            review.problems[static_cast<int>(i)].push_back(
+                "MAC: " + *reason + ", so no plan can name this card: untick it");
+            review.unreadable = true;
+        }
         for (std::u16string Anybus::*member : PLANNED_MEMBERS) {
             const ReplyField& field = Field(member);
             const auto value = rows_[i].planned.find(&field);
@@ -556,8 +561,9 @@ void CommissionForm::OpenPlan_BClick() {
     for (Row& row : rows_)
         row = Row{};
     std::vector<std::string> missing;
+    const commission::CardLookup lookup(scan_);
     for (const commission::PlanRow& planned : plan) {
-        const commission::ScannedCard* card = commission::FindCard(scan_, planned.mac);
+        const commission::ScannedCard* card = lookup.Find(planned.mac);
         if (card == nullptr) {
             missing.push_back(EscapeForDisplay(planned.mac));
             continue;
@@ -691,7 +697,7 @@ void CommissionForm::Watch_BClick() {
 }
 
 int CommissionForm::WatchedRow(const Anybus& card, const std::string& local_address) {
-    if (const commission::ScannedCard* found = commission::FindCard(scan_, card.mac))
+    if (const commission::ScannedCard* found = commission::CardLookup(scan_).Find(card.mac))
         return static_cast<int>(found - scan_.cards.data());
     scan_.cards.push_back({card, LocalIndex(scan_, local_address), {}, 0});
     rows_.emplace_back();
@@ -735,7 +741,7 @@ void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
     case Kind::Checked: {
         const commission::Assignment& assignment = *event.assignment;
         mac = assignment.row.mac;
-        const commission::ScannedCard* card = commission::FindCard(scan_, mac);
+        const commission::ScannedCard* card = commission::CardLookup(scan_).Find(mac);
         // A card whose command went out is always listed; the event may not carry it.
         if (card == nullptr)
             break;
@@ -754,11 +760,17 @@ void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
         break;
     case Kind::Round:
         // Where each card was heard, as Apply sends to it.
-        for (const commission::ScannedCard& heard : event.scan->cards)
-            if (const commission::ScannedCard* known = commission::FindCard(scan_, heard.card.mac))
-                scan_.cards[static_cast<std::size_t>(known - scan_.cards.data())] = {
-                    heard.card, LocalIndex(scan_, event.scan->locals[heard.local_index].address),
-                    heard.peer_address, heard.peer_port};
+        {
+            std::vector<std::pair<std::size_t, const commission::ScannedCard*>> heard;
+            const commission::CardLookup known(scan_);
+            for (const commission::ScannedCard& card : event.scan->cards)
+                if (const commission::ScannedCard* row = known.Find(card.card.mac))
+                    heard.emplace_back(static_cast<std::size_t>(row - scan_.cards.data()), &card);
+            for (const auto& [row, card] : heard)
+                scan_.cards[row] = {
+                    card->card, LocalIndex(scan_, event.scan->locals[card->local_index].address),
+                    card->peer_address, card->peer_port};
+        }
         // The list as a whole once a round, not at each of a busy round's many events.
         ShowWatchStatus();
         Refresh();
@@ -767,7 +779,7 @@ void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
     ShowWatchStatus();
     if (event.kind == Kind::Assigned || event.kind == Kind::Checked)
         Refresh();
-    else if (const commission::ScannedCard* card = commission::FindCard(scan_, mac))
+    else if (const commission::ScannedCard* card = commission::CardLookup(scan_).Find(mac))
         ShowRow(static_cast<int>(card - scan_.cards.data()), Reviewed());
 }
 

@@ -97,7 +97,7 @@ private:
         std::map<int, std::vector<std::string>> problems;
         std::map<int, std::vector<std::string>> warnings;
         std::vector<std::string> general; // the plan's, not one row's
-        bool unreadable = false;          // a value that is not one the card can take
+        bool unreadable = false;          // a value the card cannot take, or a MAC no plan can name
     };
 
     Review Reviewed() const;

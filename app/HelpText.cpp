@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "Translation.h"
+
 namespace norvane {
 
 void WriteHelpText(HelpTextSink& sink) {
@@ -11,7 +13,7 @@ void WriteHelpText(HelpTextSink& sink) {
         else if (bold)
             sink.SetPlain();
         bold = line.bold;
-        sink.AddLine(line.text);
+        sink.AddLine(Translate(text_context::HELP_WINDOW, line.text));
     }
 }
 

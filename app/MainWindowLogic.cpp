@@ -8,6 +8,9 @@
 #include "PlanWriter.h"
 #include "ProgressAnimation.h"
 #include "ScanCycle.h"
+#include "SpreadsheetText.h"
+#include "TextConversion.h"
+#include "Translation.h"
 #include "WebPageUrl.h"
 
 namespace norvane {
@@ -35,8 +38,9 @@ MainWindowLogic::MainWindowLogic(MainWindowControls& controls, Network network,
 void MainWindowLogic::Initialise() {
     controls_.SetGridRowCount(2);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
-        controls_.SetGridCell(static_cast<int>(column), 0,
-                              std::u16string(GRID_COLUMNS[column].header));
+        controls_.SetGridCell(
+            static_cast<int>(column), 0,
+            std::u16string(Translate(text_context::MAIN_WINDOW, GRID_COLUMNS[column].header)));
     HighlightSelection();
     controls_.SetButtonVisible(MainButton::View, false);
     controls_.SetButtonVisible(MainButton::Edit, false);
@@ -216,6 +220,16 @@ MainWindowLogic::CommissionLan(const commission::ScanResult& scan,
 
 std::string MainWindowLogic::CardList(const commission::ScanResult& scan) {
     return commission::WritePlan(commission::ExportPlan(scan).rows, commission::PlanFormat::Csv);
+}
+
+std::optional<std::string> MainWindowLogic::CopiedRow() const {
+    if (!row_selected_)
+        return std::nullopt;
+    const Anybus& card = devices_[static_cast<std::size_t>(selected_index_)];
+    std::vector<std::string> cells;
+    for (std::u16string Anybus::*field : GRID_FIELDS)
+        cells.push_back(commission::ToUtf8(card.*field));
+    return commission::PastedSpreadsheetRow(cells);
 }
 
 } // namespace norvane

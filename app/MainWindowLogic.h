@@ -7,6 +7,7 @@
 #include "Network.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
                                   std::function<std::vector<LocalInterface>()> own_addresses) const;
     // "Save List…": the scan's cards as norvane-cli export writes them.
     static std::string CardList(const commission::ScanResult& scan);
+    // "Copy": the selected card's row as the grid shows it, each cell guarded for a spreadsheet
+    // (PastedSpreadsheetRow), in UTF-8; nothing with no card selected.
+    std::optional<std::string> CopiedRow() const;
 
     DeviceTable& devices() { return devices_; }
     // For each card of the latest scan, the local address its first reply was heard on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,8 @@ struct TypedSettings {
 // character is named by its kind and position only: the field is masked, and the box must not show
 // part of a secret.
 std::optional<std::u16string> WhyNotSendableSettings(const TypedSettings& settings);
+
+// The English texts that those refusals are made of, as the catalogs hold them.
+std::span<const std::u16string_view> UnsendableSettingTexts();
 
 } // namespace norvane

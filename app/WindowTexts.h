@@ -5,7 +5,8 @@
 
 namespace norvane {
 
-// "Norvane version " and the program's version.
+// The main window's caption: "Norvane version " and the program's version (%1).
+inline constexpr std::u16string_view MAIN_CAPTION = u"Norvane version %1";
 std::u16string MainCaption();
 
 inline constexpr std::u16string_view CONFIG_CAPTION = u"Configure IP Address";

@@ -2,14 +2,17 @@
 // for SEGMENTS × 254 simulated cards (each heard twice, so half the datagrams are duplicates),
 // the CPU milliseconds of reading each datagram as a reply (ReadArrival, done while the scan
 // waits for silence), of admission (MergeArrivals), of the JSON, CSV and table output and of the
-// summary; and, for comparison, the admission the window program keeps (AdmitReply comparing
-// each MAC with every card admitted before it) run over the same replies with no table limit.
-// Usage: plant_merge_bench [SEGMENTS]...   (default 1 4 16 64)
+// summary, of checking a plan that gives every card a new host name (CheckPlan, as
+// `apply --dry-run` checks it); and, for comparison, the admission the window program keeps
+// (AdmitReply comparing each MAC with every card admitted before it) run over the same replies with
+// no table limit. Usage: plant_merge_bench [SEGMENTS]...   (default 1 4 16 64)
 
 #include "Admission.h"
 #include "Card.h"
 #include "CardFormat.h"
 #include "ConcurrentScan.h"
+#include "ExportPlan.h"
+#include "PlanChecks.h"
 #include "ScanReport.h"
 
 #include <chrono>
@@ -82,6 +85,18 @@ std::size_t AdmitByComparing(const Collection& collection) {
     return n;
 }
 
+// Every card's row as export writes it, with a host name of its own.
+std::vector<PlanRow> RenamingPlan(const ScanResult& result) {
+    std::vector<PlanRow> rows = ExportPlan(result).rows;
+    for (std::size_t n = 0; n < rows.size(); ++n)
+        for (PlanCell& cell : rows[n].settings)
+            if (cell.field->member == &Anybus::hn) {
+                const std::string name = "plant-" + std::to_string(n);
+                cell.value = std::u16string(name.begin(), name.end());
+            }
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,8 +105,8 @@ int main(int argc, char** argv) {
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {1, 4, 16, 64};
-    std::printf("%8s %7s %9s %9s %9s %9s %9s %9s %9s %13s\n", "segments", "cards", "datagrams",
-                "read_ms", "merge_ms", "json_ms", "csv_ms", "table_ms", "report_ms",
+    std::printf("%8s %7s %9s %9s %9s %9s %9s %9s %9s %9s %13s\n", "segments", "cards", "datagrams",
+                "read_ms", "merge_ms", "json_ms", "csv_ms", "table_ms", "report_ms", "check_ms",
                 "comparing_ms");
     for (const int segments : sizes) {
         std::vector<LocalInterface> locals;
@@ -111,12 +126,17 @@ int main(int argc, char** argv) {
         const Milliseconds table = Time([&] { WriteCards(out, result, OutputFormat::Table); });
         const Milliseconds report =
             Time([&] { ReportScan(out, result, std::chrono::milliseconds(0), 1000, false); });
+        const std::vector<PlanRow> plan = RenamingPlan(result);
+        std::size_t checked = 0;
+        const Milliseconds check = Time([&] { checked = CheckPlan(plan, result).cards.size(); });
         std::size_t compared = 0;
         const Milliseconds comparing = Time([&] { compared = AdmitByComparing(collection); });
-        std::printf("%8d %7zu %9zu %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %13.1f%s\n", segments,
-                    result.cards.size(), collection.arrivals.size(), reading.count(), merge.count(),
-                    json.count(), csv.count(), table.count(), report.count(), comparing.count(),
-                    compared == result.cards.size() ? "" : " (the two admissions differ)");
+        std::printf("%8d %7zu %9zu %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f %13.1f%s%s\n",
+                    segments, result.cards.size(), collection.arrivals.size(), reading.count(),
+                    merge.count(), json.count(), csv.count(), table.count(), report.count(),
+                    check.count(), comparing.count(),
+                    compared == result.cards.size() ? "" : " (the two admissions differ)",
+                    checked == result.cards.size() ? "" : " (the plan's check lost cards)");
     }
     return 0;
 }

@@ -27,6 +27,10 @@ const char* Meaning(commission::ApplyResult result) {
         return "the check could not scan every address, so the card's settings are not known";
     case commission::ApplyResult::NotHeardYet:
         return "the wait was stopped before the card answered: it may still be restarting";
+    case commission::ApplyResult::PasswordSent:
+        return "the card's command changed only its password, which a scan cannot show: the "
+               "card answered, but whether it took the new password is not known (with a wrong "
+               "current password it keeps the old one)";
     case commission::ApplyResult::WouldChange:
     case commission::ApplyResult::Applied:
     case commission::ApplyResult::Unchanged:
@@ -36,10 +40,11 @@ const char* Meaning(commission::ApplyResult result) {
 }
 
 constexpr std::array RESULT_ORDER = {
-    commission::ApplyResult::WouldChange,    commission::ApplyResult::Applied,
-    commission::ApplyResult::Unchanged,      commission::ApplyResult::NotSent,
-    commission::ApplyResult::StillDifferent, commission::ApplyResult::Gone,
-    commission::ApplyResult::Unchecked,      commission::ApplyResult::NotHeardYet};
+    commission::ApplyResult::WouldChange,  commission::ApplyResult::Applied,
+    commission::ApplyResult::PasswordSent, commission::ApplyResult::Unchanged,
+    commission::ApplyResult::NotSent,      commission::ApplyResult::StillDifferent,
+    commission::ApplyResult::Gone,         commission::ApplyResult::Unchecked,
+    commission::ApplyResult::NotHeardYet};
 
 bool Any(const std::vector<commission::CardResult>& results, commission::ApplyResult kind) {
     return std::any_of(
@@ -134,12 +139,21 @@ std::string CountResults(const std::vector<commission::CardResult>& results) {
 }
 
 void WriteSummary(std::ostream& err, const std::vector<commission::CardResult>& results) {
-    const bool whole =
-        std::all_of(results.begin(), results.end(), [](const commission::CardResult& result) {
-            return result.result == commission::ApplyResult::Applied ||
-                   result.result == commission::ApplyResult::Unchanged;
-        });
-    err << (whole ? "Applied the plan: " : "The plan was not wholly applied: ")
+    const auto all = [&results](auto known) {
+        return std::all_of(results.begin(), results.end(), known);
+    };
+    const bool applied = all([](const commission::CardResult& result) {
+        return result.result == commission::ApplyResult::Applied ||
+               result.result == commission::ApplyResult::Unchanged;
+    });
+    const bool sent = all([](const commission::CardResult& result) {
+        return result.result == commission::ApplyResult::Applied ||
+               result.result == commission::ApplyResult::Unchanged ||
+               result.result == commission::ApplyResult::PasswordSent;
+    });
+    err << (applied ? "Applied the plan: "
+            : sent  ? "Sent the plan (a scan cannot check a password change): "
+                    : "The plan was not wholly applied: ")
         << CountResults(results) << '\n';
     for (const commission::ApplyResult kind : RESULT_ORDER)
         if (const char* meaning = Meaning(kind); meaning != nullptr && Any(results, kind))

@@ -1,5 +1,6 @@
 #include "ConfigureVerb.h"
 
+#include "ApplyResult.h"
 #include "CardLookup.h"
 #include "CardPasswords.h"
 #include "ConfigureCommand.h"
@@ -31,8 +32,8 @@ void TakePasswords(const ConfigureOptions& options, const commission::ScannedCar
 }
 
 ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterface>& locals,
-                  const commission::ScanResult& before, const Anybus& sent,
-                  Environment& environment) {
+                  const commission::ScanResult& before, const commission::ScannedCard& before_card,
+                  const Anybus& sent, Environment& environment) {
     environment.err << "Checking: scanning again\n";
     const commission::FirstAnswers answers = commission::AwaitFirstAnswers(
         {sent.mac}, MakeLan(locals, options.scan, environment), options.wait_ms,
@@ -57,7 +58,11 @@ ExitStatus Verify(const ConfigureOptions& options, const std::vector<LocalInterf
         environment.err << "A scan cannot show whether the password changed\n";
     const auto differences = commission::CompareSettings(sent, card->card);
     if (differences.empty()) {
-        environment.out << "applied\n";
+        environment.out << commission::ResultName(
+                               commission::ChangesOnlyPassword(sent, before_card.card)
+                                   ? commission::ApplyResult::PasswordSent
+                                   : commission::ApplyResult::Applied)
+                        << '\n';
         return ExitStatus::Success;
     }
     for (const commission::FieldDifference& difference : differences)
@@ -86,11 +91,11 @@ ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& enviro
     const auto locals = SelectInterfaces(environment, options.scan.addresses);
     const commission::ScanResult before = RunReportedScan(locals, options.scan, environment);
     const auto mac = commission::WidenAscii(options.mac);
-    const commission::ScannedCard* card = mac ? commission::FindCard(before, *mac) : nullptr;
+    const commission::CardLookup lookup(before);
+    const commission::ScannedCard* card = mac ? lookup.Find(*mac) : nullptr;
     if (card == nullptr)
         throw UsageError("no card reported MAC " + commission::EscapeBytesForDisplay(options.mac) +
-                         "; nothing was sent" +
-                         commission::UnknownMacHint(before, options.mac, true));
+                         "; nothing was sent" + lookup.UnknownMacHint(options.mac, true));
     const std::string shown = EscapeForDisplay(card->card.mac);
 
     commission::SettingsToSend settings =
@@ -118,7 +123,7 @@ ExitStatus RunConfigureVerb(const ConfigureOptions& options, Environment& enviro
         environment.out << "sent\n";
         return ExitStatus::Success;
     }
-    return Verify(options, locals, before, settings.entry, environment);
+    return Verify(options, locals, before, *card, settings.entry, environment);
 }
 
 } // namespace norvane::cli

@@ -13,6 +13,8 @@ ExitStatus RunExportVerb(const ExportOptions& options, Environment& environment)
     const commission::ScanResult result = RunReportedScan(
         locals, options.scan, environment, [&](const commission::ScanResult& scanned) {
             const commission::ExportedPlan plan = commission::ExportPlan(scanned);
+            for (const std::string& word : plan.left_out)
+                environment.err << word << '\n';
             for (const commission::LeftEmpty& left : plan.left_empty)
                 environment.err << "card " << EscapeForDisplay(left.mac) << " reports "
                                 << left.column->plan << " '" << EscapeForDisplay(left.value)

@@ -21,14 +21,14 @@ std::vector<const commission::ScannedCard*> PlannedCards(const PlanOptions& opti
         for (const commission::ScannedCard& card : scan.cards)
             cards.push_back(&card);
     } else {
+        const commission::CardLookup lookup(scan);
         for (const std::string& mac : options.only) {
             const auto wide = commission::WidenAscii(mac);
-            const commission::ScannedCard* card =
-                wide ? commission::FindCard(scan, *wide) : nullptr;
+            const commission::ScannedCard* card = wide ? lookup.Find(*wide) : nullptr;
             if (card == nullptr)
                 throw UsageError("--only: no card reported MAC " +
                                  commission::EscapeBytesForDisplay(mac) +
-                                 commission::UnknownMacHint(scan, mac, true));
+                                 lookup.UnknownMacHint(mac, true));
             if (std::find(cards.begin(), cards.end(), card) == cards.end())
                 cards.push_back(card);
         }
@@ -65,7 +65,17 @@ ExitStatus RunPlanVerb(const PlanOptions& options, Environment& environment) {
         environment.err << "norvane-cli: no plan was written\n";
         return ExitStatus::Failure;
     }
-    const auto cards = PlannedCards(options, scan);
+    std::vector<const commission::ScannedCard*> cards;
+    for (const commission::ScannedCard* card : PlannedCards(options, scan)) {
+        if (const auto word = commission::LeftOutOfPlan(card->card.mac))
+            environment.err << *word << '\n';
+        else
+            cards.push_back(card);
+    }
+    if (cards.empty()) {
+        environment.err << "norvane-cli: no card can be named in a plan; no plan was written\n";
+        return ExitStatus::Failure;
+    }
 
     const commission::MadePlan plan = commission::MakePlan(scan, cards, HandOutRequest(options));
     const std::string range = FormatDottedQuad(options.first) + "-" + FormatDottedQuad(plan.last);

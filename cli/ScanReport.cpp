@@ -25,17 +25,16 @@ std::string AddressList(const commission::ScanResult& result) {
     return list;
 }
 
-// The first bytes in hex and as text between bars.
-std::string FirstBytes(const Bytes& bytes) {
-    const std::size_t shown = std::min(bytes.size(), SHOWN_BYTES);
+// The first bytes kept of a datagram of `length` bytes, in hex and as text between bars.
+std::string FirstBytes(const Bytes& first, std::size_t length) {
     std::string hex;
-    for (std::size_t i = 0; i < shown; ++i) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
         char pair[4];
-        std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
+        std::snprintf(pair, sizeof pair, "%02x", first[i]);
         hex += (i ? " " : "") + std::string(pair);
     }
-    const std::string text = EscapeForDisplay(std::span(bytes).first(shown), "|\\");
-    return hex + (bytes.size() > shown ? " ..." : "") + "  |" + text + "|";
+    const std::string text = EscapeForDisplay(std::span(first), "|\\");
+    return hex + (length > first.size() ? " ..." : "") + "  |" + text + "|";
 }
 
 const char* ReasonText(commission::RejectReason reason) {
@@ -52,12 +51,11 @@ const char* ReasonText(commission::RejectReason reason) {
 
 void ReportRejection(std::ostream& err, const commission::ScanResult& result,
                      const commission::Rejection& rejection) {
-    const commission::Arrival& arrival = rejection.arrival;
-    err << "rejected (" << ReasonText(rejection.reason) << ") from " << arrival.peer_address << ':'
-        << arrival.peer_port << " on " << result.locals[arrival.local_index].address;
-    if (!arrival.bytes.empty())
-        err << ", " << commission::Counted(arrival.bytes.size(), "byte", "bytes") << ": "
-            << FirstBytes(arrival.bytes);
+    err << "rejected (" << ReasonText(rejection.reason) << ") from " << rejection.peer_address
+        << ':' << rejection.peer_port << " on " << result.locals[rejection.local_index].address;
+    if (rejection.length > 0)
+        err << ", " << commission::Counted(rejection.length, "byte", "bytes") << ": "
+            << FirstBytes(rejection.first_bytes, rejection.length);
     err << '\n';
 }
 
@@ -72,7 +70,8 @@ void ReportOverrun(std::ostream& err, const commission::ScanResult& result,
         err << ';';
     if (overrun.not_kept > 0)
         err << " received " << commission::Counted(overrun.not_kept, "datagram", "datagrams")
-            << " past the first " << commission::KEPT_DATAGRAMS_PER_ADDRESS << ", not kept";
+            << " past the " << (commission::SCAN_KEPT_BYTES >> 20)
+            << " MiB a scan keeps of its datagrams, not kept";
     err << ": a card may be missing (does a host there send without end?)\n";
 }
 
@@ -84,11 +83,12 @@ bool IsOutsideSubnet(const commission::ScanResult& result, const commission::Sca
 // A card already reported outside in `before` with the same IP is not reported again.
 void ReportOutsideSubnet(std::ostream& err, const commission::ScanResult& result,
                          const commission::ScanResult* before) {
+    static const commission::ScanResult none;
+    const commission::CardLookup earlier_cards(before ? *before : none);
     for (const commission::ScannedCard& card : result.cards) {
         if (!IsOutsideSubnet(result, card))
             continue;
-        if (const commission::ScannedCard* earlier =
-                before ? commission::FindCard(*before, card.card.mac) : nullptr)
+        if (const commission::ScannedCard* earlier = earlier_cards.Find(card.card.mac))
             if (earlier->card.ip == card.card.ip && IsOutsideSubnet(*before, *earlier))
                 continue;
         const LocalInterface& local = result.locals[card.local_index];

@@ -14,11 +14,12 @@ CardResult Verify(const Command& command, const std::optional<ScannedCard>& card
                 {},
                 {}};
     auto differences = CompareSettings(command.sent, card->card);
-    return {command.planned,
-            differences.empty() ? ApplyResult::Applied : ApplyResult::StillDifferent,
-            std::move(differences),
-            {},
-            card};
+    ApplyResult result = ApplyResult::StillDifferent;
+    if (differences.empty())
+        result = ChangesOnlyPassword(command.sent, command.planned->card->card)
+                     ? ApplyResult::PasswordSent
+                     : ApplyResult::Applied;
+    return {command.planned, result, std::move(differences), {}, card};
 }
 
 } // namespace

@@ -17,7 +17,8 @@ std::vector<CardResult> DryRunResults(const PlanCheck& check);
 // their cards' MACs), and, when any did, checks their cards (AwaitFirstAnswers): each card is
 // judged on its first answer since its command. Returns one result per planned card in the
 // plan's order: Unchanged without a command, NotSent with the reason, Applied or StillDifferent
-// with the differences, Gone when it never answered and the last scan reached every address,
+// with the differences (PasswordSent in place of Applied for a command that changes only the
+// password), Gone when it never answered and the last scan reached every address,
 // Unchecked when it did not, NotHeardYet when the wait was stopped first.
 std::vector<CardResult> ApplyCommands(const PlanCheck& check, const std::vector<Command>& commands,
                                       const ScanResult& before, const Lan& lan, int wait_ms,

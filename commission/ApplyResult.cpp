@@ -8,6 +8,8 @@ std::string_view ResultName(ApplyResult result) {
         return "would change";
     case ApplyResult::Applied:
         return "applied";
+    case ApplyResult::PasswordSent:
+        return "password sent";
     case ApplyResult::StillDifferent:
         return "still different";
     case ApplyResult::Gone:

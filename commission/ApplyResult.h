@@ -14,6 +14,9 @@ enum class ApplyResult {
     WouldChange,
     Unchanged,
     Applied,
+    // The command changed only the password, which no scan shows: it went out, and the card
+    // answered, but whether it took the password is not known.
+    PasswordSent,
     NotSent, // this computer could not send the command: the card was not asked
     StillDifferent,
     Gone,
@@ -26,8 +29,8 @@ struct CardResult {
     ApplyResult result = ApplyResult::Unchanged;
     std::vector<FieldDifference> differences; // for StillDifferent
     std::string reason;                       // for NotSent
-    // The card's first answer since its command, for Applied and StillDifferent: what it now
-    // reports, and the address that heard it.
+    // The card's first answer since its command, for Applied, PasswordSent and StillDifferent: what
+    // it now reports, and the address that heard it.
     std::optional<ScannedCard> answer;
 };
 

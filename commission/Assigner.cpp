@@ -66,6 +66,9 @@ std::vector<HandedOut> Assigner::HandOutTo(const ScanResult& round,
 }
 
 HandedOut Assigner::MakeRow(ScanResult& context, const ScannedCard& card, bool order_uncertain) {
+    // Its record line could not be read back as a plan.
+    if (auto word = LeftOutOfPlan(card.card.mac))
+        return {&card, std::nullopt, std::move(*word)};
     if (exhausted_)
         return {&card, std::nullopt, "the range is used up"};
     PlanRequest request = handout_.request;
@@ -131,13 +134,14 @@ HandedOut Assigner::Send(ScanResult& context, HandedOut handed,
 std::vector<Assignment> Assigner::Check(const ScanResult& round, Clock::time_point started,
                                         Clock::time_point now) {
     std::vector<Assignment> settled;
+    const CardLookup lookup(round);
     for (auto awaiting = awaited_.begin(); awaiting != awaited_.end();) {
         Assignment& assignment = awaiting->assignment;
         // A card heard sooner may not have taken its settings yet: apply's first check waits as
         // long.
         const bool judged =
             started >= awaiting->sent_at + std::chrono::milliseconds(SETTLE_PAUSE_MS);
-        const ScannedCard* answer = judged ? FindCard(round, awaiting->sent.mac) : nullptr;
+        const ScannedCard* answer = judged ? lookup.Find(awaiting->sent.mac) : nullptr;
         if (answer) {
             assignment.differences = CompareSettings(awaiting->sent, answer->card);
             assignment.result =

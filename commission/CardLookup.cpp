@@ -3,7 +3,6 @@
 #include "DisplayText.h"
 #include "TextConversion.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace norvane::commission {
@@ -20,23 +19,31 @@ std::string Loosened(std::string_view mac) {
 
 } // namespace
 
-const ScannedCard* FindCard(const ScanResult& result, const std::u16string& mac) {
-    for (const ScannedCard& card : result.cards)
-        if (card.card.mac == mac)
-            return &card;
-    return nullptr;
+CardLookup::CardLookup(const ScanResult& result) : result_(result) {
+    exact_.reserve(result.cards.size());
+    loosened_.reserve(result.cards.size());
+    for (const ScannedCard& card : result.cards) {
+        exact_.try_emplace(card.card.mac, &card);
+        loosened_.try_emplace(Loosened(ToUtf8(card.card.mac)), &card);
+    }
 }
 
-std::string UnknownMacHint(const ScanResult& result, const std::string& mac, bool list_cards) {
-    const std::string typed = Loosened(mac);
+const ScannedCard* CardLookup::Find(std::u16string_view mac) const {
+    const auto found = exact_.find(mac);
+    return found == exact_.end() ? nullptr : found->second;
+}
+
+std::string CardLookup::UnknownMacHint(std::string_view mac, bool list_cards) const {
+    if (const std::string typed = Loosened(mac); !typed.empty())
+        if (const auto found = loosened_.find(typed); found != loosened_.end())
+            return " (MACs are compared exactly: did you mean " +
+                   EscapeForDisplay(found->second->card.mac) + "?)";
+    if (!list_cards || result_.cards.empty())
+        return "";
     std::string known;
-    for (const ScannedCard& card : result.cards) {
-        const std::string shown = EscapeForDisplay(card.card.mac);
-        if (!typed.empty() && Loosened(ToUtf8(card.card.mac)) == typed)
-            return " (MACs are compared exactly: did you mean " + shown + "?)";
-        known += (known.empty() ? "" : ", ") + shown;
-    }
-    return list_cards && !known.empty() ? " (cards found: " + known + ")" : "";
+    for (const ScannedCard& card : result_.cards)
+        known += (known.empty() ? "" : ", ") + EscapeForDisplay(card.card.mac);
+    return " (cards found: " + known + ")";
 }
 
 } // namespace norvane::commission

@@ -41,6 +41,7 @@ std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup&
         if (new_password) {
             settings.entry.change_password = true;
             settings.entry.new_password = *new_password;
+            command.sent.change_password = true;
         }
     }
     command.text = BuildConfigureCommand(settings.entry);

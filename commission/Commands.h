@@ -14,7 +14,9 @@ namespace norvane::commission {
 // One card's configure command.
 struct Command {
     const PlannedCard* planned = nullptr;
-    Anybus sent;         // what the command sets, password fields cleared: what the check expects
+    // What the command sets, the passwords cleared: what the check expects. change_password
+    // tells whether it gives a new one.
+    Anybus sent;
     std::u16string text; // the command itself, with the card's password
 };
 

@@ -2,10 +2,12 @@
 
 #include "CollectionDeadline.h"
 #include "Constants.h"
+#include "ReplyFields.h"
 #include "ReplyParser.h"
 #include "SlicedWait.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <iterator>
 #include <mutex>
@@ -21,10 +23,11 @@ namespace {
 // ends: a lock taken per datagram made the threads of a plant's burst wait for one another.
 class SharedCollection {
 public:
-    void Add(std::vector<Arrival> arrivals, std::optional<AddressFailure> failure,
-             const CollectionOverrun& overrun) {
+    void Add(std::vector<Arrival> arrivals, std::vector<Rejection> rejected,
+             std::optional<AddressFailure> failure, const CollectionOverrun& overrun) {
         const std::lock_guard lock(mutex_);
         std::move(arrivals.begin(), arrivals.end(), std::back_inserter(collection_.arrivals));
+        std::move(rejected.begin(), rejected.end(), std::back_inserter(collection_.rejected));
         if (failure)
             collection_.failures.push_back(std::move(*failure));
         if (overrun.time_limit || overrun.not_kept > 0)
@@ -54,10 +57,62 @@ Datagram NextDatagram(UdpEndpoint& endpoint, std::span<std::uint8_t> buffer, int
     return {};
 }
 
+// The bytes one address's collection may still keep: its own share of the scan's, then what the
+// addresses share. Each thread has its own; the shared part is taken without a lock.
+class KeptBudget {
+public:
+    KeptBudget(std::size_t own, std::atomic<std::size_t>& shared) : own_(own), shared_(shared) {}
+
+    bool Holds(std::size_t bytes) const { return bytes <= own_ || bytes <= shared_.load(); }
+
+    // False, taking nothing, when neither part holds `bytes`.
+    bool Take(std::size_t bytes) {
+        if (bytes <= own_) {
+            own_ -= bytes;
+            return true;
+        }
+        std::size_t left = shared_.load();
+        while (bytes <= left)
+            if (shared_.compare_exchange_weak(left, left - bytes))
+                return true;
+        return false;
+    }
+
+private:
+    std::size_t own_;
+    std::atomic<std::size_t>& shared_;
+};
+
+std::size_t TextSize(const std::u16string& text) {
+    return text.size() * sizeof(char16_t);
+}
+
+// The most KeptSize can give for a datagram of `length` bytes from `peer`, known before reading
+// it: a reply's text has a unit per byte, and its fields are parts of that text.
+std::size_t MostKeptSize(std::size_t length, const std::string& peer) {
+    return sizeof(Arrival) + peer.size() + 2 * length * sizeof(char16_t);
+}
+
+Rejection Rejected(Arrival arrival) {
+    const auto reason = arrival.oversized       ? RejectReason::Oversized
+                        : arrival.bytes.empty() ? RejectReason::Empty
+                                                : RejectReason::NotAReply;
+    const std::size_t kept = std::min(arrival.bytes.size(), REJECTED_BYTES_KEPT);
+    return {
+        reason,
+        arrival.time,
+        arrival.local_index,
+        std::move(arrival.peer_address),
+        arrival.peer_port,
+        arrival.bytes.size(),
+        Bytes(arrival.bytes.begin(), arrival.bytes.begin() + static_cast<std::ptrdiff_t>(kept))};
+}
+
 void CollectFrom(const LocalInterface& local, std::size_t index,
                  const EndpointFactory& create_endpoint, int timeout_ms, const ScanClock& now,
-                 const std::stop_token& stop, SharedCollection& shared) {
+                 const std::stop_token& stop, KeptBudget budget, SharedCollection& shared) {
     std::vector<Arrival> received;
+    std::vector<Rejection> rejected;
     std::optional<AddressFailure> failure;
     CollectionOverrun overrun{index};
     try {
@@ -81,22 +136,48 @@ void CollectFrom(const LocalInterface& local, std::size_t index,
                 overrun.time_limit = wait_ms < timeout_ms;
                 break;
             }
-            if (received.size() == KEPT_DATAGRAMS_PER_ADDRESS) {
+            // A datagram that cannot fit is not even read: a flood past the budget costs little.
+            if (!budget.Holds(MostKeptSize(datagram.length, datagram.peer_address))) {
                 ++overrun.not_kept;
                 continue;
             }
-            received.push_back(ReadArrival(now(), index,
-                                           Bytes(buffer.begin(), buffer.begin() + datagram.length),
-                                           datagram.outcome == ReceiveOutcome::Oversized,
-                                           std::move(datagram.peer_address), datagram.peer_port));
+            Arrival arrival =
+                ReadArrival(now(), index, Bytes(buffer.begin(), buffer.begin() + datagram.length),
+                            datagram.outcome == ReceiveOutcome::Oversized,
+                            std::move(datagram.peer_address), datagram.peer_port);
+            if (arrival.card) {
+                if (budget.Take(KeptSize(arrival)))
+                    received.push_back(std::move(arrival));
+                else
+                    ++overrun.not_kept;
+            } else if (Rejection rejection = Rejected(std::move(arrival));
+                       budget.Take(KeptSize(rejection))) {
+                rejected.push_back(std::move(rejection));
+            } else {
+                ++overrun.not_kept;
+            }
         }
     } catch (const std::exception& error) {
         failure = AddressFailure{index, FailureReason(error)};
     }
-    shared.Add(std::move(received), std::move(failure), overrun);
+    shared.Add(std::move(received), std::move(rejected), std::move(failure), overrun);
 }
 
 } // namespace
+
+std::size_t KeptSize(const Arrival& arrival) {
+    std::size_t size = sizeof(Arrival) + arrival.bytes.size() + arrival.peer_address.size();
+    if (arrival.card) {
+        size += TextSize(arrival.card->reply);
+        for (const ReplyField& field : REPLY_FIELDS)
+            size += TextSize((*arrival.card).*field.member);
+    }
+    return size;
+}
+
+std::size_t KeptSize(const Rejection& rejection) {
+    return sizeof(Rejection) + rejection.peer_address.size() + rejection.first_bytes.size();
+}
 
 Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t local_index,
                     Bytes bytes, bool oversized, std::string peer_address,
@@ -107,21 +188,26 @@ Arrival ReadArrival(std::chrono::steady_clock::time_point time, std::size_t loca
         return arrival;
     Anybus card;
     card.reply = DecodeWire(arrival.bytes);
-    if (ParseReply(card))
+    if (ParseReply(card)) {
         arrival.card = std::move(card);
+        arrival.bytes = {};
+    }
     return arrival;
 }
 
 Collection CollectFromAll(const std::vector<LocalInterface>& locals,
                           const EndpointFactory& create_endpoint, int timeout_ms,
-                          const ScanClock& now, std::stop_token stop) {
+                          const ScanClock& now, std::stop_token stop, std::size_t kept_bytes) {
     SharedCollection shared;
+    const std::size_t own = locals.empty() ? 0 : kept_bytes / 2 / locals.size();
+    std::atomic<std::size_t> shared_bytes = kept_bytes - own * locals.size();
     {
         std::vector<std::jthread> threads;
         threads.reserve(locals.size());
         for (std::size_t i = 0; i < locals.size(); ++i)
             threads.emplace_back(CollectFrom, std::cref(locals[i]), i, std::cref(create_endpoint),
-                                 timeout_ms, std::cref(now), std::cref(stop), std::ref(shared));
+                                 timeout_ms, std::cref(now), std::cref(stop),
+                                 KeptBudget(own, shared_bytes), std::ref(shared));
     }
     Collection collection = shared.Take();
     const auto by_address = [](const auto& a, const auto& b) {
@@ -138,7 +224,7 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
     result.failures = std::move(collection.failures);
     result.overruns = std::move(collection.overruns);
     std::vector<Arrival>& arrivals = collection.arrivals;
-    result.datagrams = arrivals.size();
+    result.datagrams = arrivals.size() + collection.rejected.size();
     // Indices are sorted, not the arrivals, which each carry a whole card.
     std::vector<std::size_t> order(arrivals.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -151,13 +237,11 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
     std::unordered_set<std::u16string> admitted;
     admitted.reserve(arrivals.size());
     result.cards.reserve(arrivals.size());
+    result.rejected = std::move(collection.rejected);
     for (const std::size_t i : order) {
         Arrival& arrival = arrivals[i];
-        if (arrival.oversized || arrival.bytes.empty() || !arrival.card) {
-            const auto reason = arrival.oversized       ? RejectReason::Oversized
-                                : arrival.bytes.empty() ? RejectReason::Empty
-                                                        : RejectReason::NotAReply;
-            result.rejected.push_back({reason, std::move(arrival)});
+        if (arrival.oversized || !arrival.card) {
+            result.rejected.push_back(Rejected(std::move(arrival)));
             continue;
         }
         if (!admitted.insert(arrival.card->mac).second) {
@@ -167,6 +251,8 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
         result.cards.push_back({std::move(*arrival.card), arrival.local_index,
                                 std::move(arrival.peer_address), arrival.peer_port});
     }
+    std::stable_sort(result.rejected.begin(), result.rejected.end(),
+                     [](const Rejection& a, const Rejection& b) { return a.time < b.time; });
     return result;
 }
 

@@ -134,17 +134,7 @@ private:
 } // namespace
 
 std::string CsvField(const std::string& value) {
-    const std::string text = AsSpreadsheetText(value);
-    if (text.find_first_of(",\"\r\n") == std::string::npos &&
-        (text.empty() || (text.front() != ' ' && text.back() != ' ')))
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
+    return SpreadsheetCell(value);
 }
 
 std::string ForeignSeparatorHint(std::string_view text) {

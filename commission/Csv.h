@@ -7,9 +7,8 @@
 
 namespace norvane::commission {
 
-// One cell: a value that a spreadsheet would run as a formula written as text
-// (AsSpreadsheetText), then RFC 4180 quoting; a value with a space at either end is quoted too,
-// so that a reader that trims unquoted cells keeps it.
+// One cell of text from the network, guarded for a spreadsheet (SpreadsheetCell): quoted unless
+// it is plain, so that a reader that splits on another separator or trims unquoted cells keeps it.
 std::string CsvField(const std::string& value);
 
 struct CsvRecord {

@@ -1,6 +1,8 @@
 #include "ExportPlan.h"
 
 #include "Ipv4.h"
+#include "PlanReader.h"
+#include "ReadError.h"
 #include "SendableText.h"
 #include "TextConversion.h"
 
@@ -9,18 +11,24 @@
 namespace norvane::commission {
 namespace {
 
-// Why the card's value cannot stand in a plan as it stands, or nothing.
+// Why the card's value cannot stand in a plan as it stands, or nothing. The reader's own check
+// decides, so that every value written reads back; the reason never quotes the value.
 std::optional<std::string> WhyNotPlannable(const ReplyField& field, const std::u16string& value) {
-    if (field.address)
-        return ParseDottedQuad(std::u16string_view(value))
-                   ? std::nullopt
-                   : std::optional<std::string>("is not an address");
+    // The reader takes any case and gives "ON" or "OFF"; the plan keeps the card's exactly.
     if (field.member == &Anybus::dhcp)
         return value == u"ON" || value == u"OFF"
                    ? std::nullopt
                    : std::optional<std::string>("is neither ON nor OFF");
-    // The host name is the one column of free text: a card would not keep what a plan refuses.
-    return WhyNotHostName(ToUtf8(value));
+    try {
+        ReadPlanValue(field, ToUtf8(value), 0);
+        return std::nullopt;
+    } catch (const ReadError&) {
+    }
+    if (field.member == &Anybus::sn && ParseDottedQuad(std::u16string_view(value)))
+        return "is not a subnet mask";
+    if (field.address)
+        return "is not an address";
+    return WhyNotSendableTrimmed(ToUtf8(value)).value_or("cannot be read back from a plan");
 }
 
 PlanRow RowOf(const ScannedCard& scanned, std::vector<LeftEmpty>& left_empty) {
@@ -30,6 +38,9 @@ PlanRow RowOf(const ScannedCard& scanned, std::vector<LeftEmpty>& left_empty) {
         if (column->member == &Anybus::mac)
             continue;
         const std::u16string& value = card.*column->member;
+        // An empty cell keeps the card's value, and so reads back: no cell to give.
+        if (value.empty())
+            continue;
         if (auto reason = WhyNotPlannable(*column, value))
             left_empty.push_back({card.mac, column, value, std::move(*reason)});
         else
@@ -58,8 +69,12 @@ std::vector<AddressConflict> SharedAddresses(const std::vector<PlanRow>& rows) {
 
 ExportedPlan ExportPlan(const ScanResult& scan) {
     ExportedPlan plan;
-    for (const ScannedCard& card : scan.cards)
-        plan.rows.push_back(RowOf(card, plan.left_empty));
+    for (const ScannedCard& card : scan.cards) {
+        if (auto word = LeftOutOfPlan(card.card.mac))
+            plan.left_out.push_back(std::move(*word));
+        else
+            plan.rows.push_back(RowOf(card, plan.left_empty));
+    }
     plan.shared = SharedAddresses(plan.rows);
     return plan;
 }

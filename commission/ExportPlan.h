@@ -19,8 +19,10 @@ struct LeftEmpty {
 };
 
 struct ExportedPlan {
-    std::vector<PlanRow> rows; // one per card, in the scan's order, every plannable value given
+    // One per card that a plan can name, in the scan's order, every plannable value given.
+    std::vector<PlanRow> rows;
     std::vector<LeftEmpty> left_empty; // in the order of the rows and their columns
+    std::vector<std::string> left_out; // LeftOutOfPlan's word for each card left out
     // Addresses that cards with DHCP off share: apply refuses the plan while it would change one
     // of them.
     std::vector<AddressConflict> shared;

@@ -12,10 +12,11 @@ using std::chrono::milliseconds;
 std::vector<const std::u16string*> TakeAnswers(const std::vector<std::u16string>& macs,
                                                const ScanResult& scan, FirstAnswers& answers) {
     std::vector<const std::u16string*> heard;
+    const CardLookup lookup(scan);
     for (std::size_t i = 0; i < macs.size(); ++i) {
         if (answers.cards[i])
             continue;
-        if (const ScannedCard* card = FindCard(scan, macs[i])) {
+        if (const ScannedCard* card = lookup.Find(macs[i])) {
             answers.cards[i] = *card;
             heard.push_back(&macs[i]);
         }

@@ -120,6 +120,7 @@ std::map<std::size_t, PlanProblem> RepeatedMacs(const std::vector<PlanRow>& rows
 PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
     PlanCheck check;
     const auto repeated = RepeatedMacs(rows);
+    const CardLookup lookup(scan);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const PlanRow& row = rows[i];
         if (const auto found = repeated.find(i); found != repeated.end()) {
@@ -127,10 +128,10 @@ PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
             continue;
         }
         const std::string mac = EscapeForDisplay(row.mac);
-        const ScannedCard* card = FindCard(scan, row.mac);
+        const ScannedCard* card = lookup.Find(row.mac);
         if (card == nullptr) {
             check.problems.push_back(
-                {row.line, "no card reported MAC " + mac + UnknownMacHint(scan, mac, false), {}});
+                {row.line, "no card reported MAC " + mac + lookup.UnknownMacHint(mac, false), {}});
             continue;
         }
         check.cards.push_back({&row, card, Changes(card->card, row)});

@@ -136,7 +136,7 @@ std::u16string ReadPlanValue(const ReplyField& field, const std::string& value, 
             fail("'" + value + "' is not a dotted-decimal IPv4 address");
         if (field.member == &Anybus::sn && !IsContiguousMask(*address))
             fail("'" + value + "' is not a subnet mask");
-    } else if (const auto reason = field.member == &Anybus::mac ? WhyNotSendable(value)
+    } else if (const auto reason = field.member == &Anybus::mac ? WhyNoPlanCanName(value)
                                                                 : WhyNotSendableTrimmed(value)) {
         fail("the value " + *reason);
     }

@@ -17,7 +17,8 @@ namespace norvane::commission {
 struct Arrival {
     std::chrono::steady_clock::time_point time;
     std::size_t local_index = 0; // which scanned address heard it
-    Bytes bytes;                 // for an oversized datagram, the part that fitted the buffer
+    // For an oversized datagram, the part that fitted the buffer; none once read as a card.
+    Bytes bytes;
     bool oversized = false;
     std::string peer_address;
     std::uint16_t peer_port = 0;
@@ -34,7 +35,7 @@ struct AddressFailure {
 struct CollectionOverrun {
     std::size_t local_index = 0;
     bool time_limit = false;  // datagrams still came when the collection's time was up
-    std::size_t not_kept = 0; // datagrams read past the cap on those kept, counted and dropped
+    std::size_t not_kept = 0; // datagrams read once the scan's memory was spent, counted only
 };
 
 struct ScannedCard {
@@ -46,9 +47,18 @@ struct ScannedCard {
 
 enum class RejectReason { NotAReply, Oversized, Empty };
 
+// What a rejected datagram's report shows of its bytes; the rest is not kept.
+inline constexpr std::size_t REJECTED_BYTES_KEPT = 24;
+
+// A datagram that was not a card's reply, as much of it as its report needs.
 struct Rejection {
     RejectReason reason = RejectReason::NotAReply;
-    Arrival arrival;
+    std::chrono::steady_clock::time_point time;
+    std::size_t local_index = 0;
+    std::string peer_address;
+    std::uint16_t peer_port = 0;
+    std::size_t length = 0; // for an oversized datagram, the part that fitted the buffer
+    Bytes first_bytes;      // at most REJECTED_BYTES_KEPT
 };
 
 struct ScanResult {

@@ -18,4 +18,8 @@ std::vector<FieldDifference> CompareSettings(const Anybus& sent, const Anybus& r
     return differences;
 }
 
+bool ChangesOnlyPassword(const Anybus& sent, const Anybus& before) {
+    return sent.change_password && CompareSettings(sent, before).empty();
+}
+
 } // namespace norvane::commission

@@ -19,4 +19,9 @@ struct FieldDifference {
 // neither are the five addresses, which the DHCP server then gives. Passwords cannot be seen.
 std::vector<FieldDifference> CompareSettings(const Anybus& sent, const Anybus& reported);
 
+// Whether the command changes the card's password and nothing that a scan shows: then no answer
+// tells whether the card took it (a card given a wrong current password keeps its old one and
+// answers as before). `before` is the card as it reported itself when the command was made.
+bool ChangesOnlyPassword(const Anybus& sent, const Anybus& before);
+
 } // namespace norvane::commission

@@ -1,8 +1,10 @@
 #include "Application.h"
 
 #include "ExceptionText.h"
+#include "Translation.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -11,6 +13,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Wayland compositor finds the entry by this name. Without an installed icon, nothing changes.
     setDesktopFileName(QStringLiteral(NORVANE_APP_ID));
     setWindowIcon(QIcon::fromTheme(QStringLiteral(NORVANE_APP_ID)));
+    const std::string_view language = norvane::Language();
+    if (language != "en" &&
+        qt_texts_.load(
+            QStringLiteral("qtbase_") +
+                QString::fromLatin1(language.data(), static_cast<qsizetype>(language.size())),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qt_texts_);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "Designed.h"
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
+#include "ShownCaption.h"
 #include "TickHeader.h"
 #include "WindowDesign.h"
 #include "WindowTexts.h"
@@ -34,7 +35,7 @@ namespace {
 namespace window = norvane::design::commission_window;
 
 QString Caption(const norvane::design::Control& design) {
-    return Text(design.caption);
+    return Text(norvane::ShownCaption(design));
 }
 const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
 const QString RECORD_FILTER = QStringLiteral("Records (*.csv);;All files (*)");
@@ -49,7 +50,7 @@ std::u16string AddressText(TIPAddressControl* entry) {
 TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commission::Lan lan)
     : QDialog(AOwner), form_(*this, std::move(scan), std::move(lan)) {
     setObjectName(QStringLiteral("CommissionF"));
-    setWindowTitle(Text(COMMISSION_CAPTION));
+    setWindowTitle(Text(Translate(text_context::COMMISSION_WINDOW, COMMISSION_CAPTION)));
     setModal(true);
 
     // Created in the order the Tab key visits them.
@@ -90,7 +91,7 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Cards_List->setObjectName(QStringLiteral("Cards_List"));
     QStringList headings;
     for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
-        headings << Text(design.heading);
+        headings << Text(Translate(text_context::COMMISSION_WINDOW, design.heading));
     Cards_Heading = new TickHeader(Cards_List);
     Cards_List->setHorizontalHeader(Cards_Heading);
     Cards_List->setHorizontalHeaderLabels(headings);
@@ -155,8 +156,11 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     for (QPushButton* button : {Apply_B, Stop_B, Open_B, Save_B, Watch_B, SaveResults_B, Close_B})
         button->setAutoDefault(false);
     // Wide enough for either of its captions.
-    Watch_B->setMinimumWidth(std::max(Watch_B->sizeHint().width(),
-                                      QPushButton(Text(window::STOP_WATCHING)).sizeHint().width()));
+    Watch_B->setMinimumWidth(std::max(
+        Watch_B->sizeHint().width(),
+        QPushButton(Text(Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING)))
+            .sizeHint()
+            .width()));
     Fill_B->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -339,7 +343,9 @@ bool TCommissionF::AssignAsTheyAppearChecked() const {
 }
 
 void TCommissionF::SetWatching(bool watching) {
-    Watch_B->setText(watching ? Text(window::STOP_WATCHING) : Caption(window::Watch_B));
+    Watch_B->setText(watching
+                         ? Text(Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING))
+                         : Caption(window::Watch_B));
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {
@@ -355,8 +361,9 @@ void TCommissionF::SetProgressPosition(int percent) {
 }
 
 void TCommissionF::ShowProblem(const std::u16string& text) {
-    QMessageBox box(QMessageBox::Warning, Text(COMMISSION_CAPTION), QString::fromStdU16String(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning,
+                    Text(Translate(text_context::COMMISSION_WINDOW, COMMISSION_CAPTION)),
+                    QString::fromStdU16String(text), QMessageBox::Ok, this);
     box.exec();
 }
 

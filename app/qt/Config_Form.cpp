@@ -3,6 +3,7 @@
 #include "Designed.h"
 #include "IPAddressControl.h"
 #include "ProgramFont.h"
+#include "ShownCaption.h"
 #include "TabOrder.h"
 #include "WindowTexts.h"
 
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 using namespace norvane;
 using norvane::qt::Place;
@@ -23,19 +23,12 @@ namespace dialog = norvane::design::config_dialog;
 
 namespace {
 
-// Captions size their controls to the text: the widths given are what Tahoma measured on the
-// designer's screen, and a face that measures a pixel wider must not clip the last letter.
-void FitWidth(QWidget* captioned, const design::Control& design) {
-    captioned->resize(std::max(design.place.width, captioned->sizeHint().width()),
-                      captioned->height());
-}
-
 // Plain text always: a label may show a card's value, and one that starts with a tag must not
 // be drawn as markup.
 QLabel* Label(QWidget* parent, const design::Control& design) {
-    auto* label = Place(new QLabel(Text(design.caption), parent), design);
+    auto* label = Place(new QLabel(Text(ShownCaption(design)), parent), design);
     label->setTextFormat(Qt::PlainText);
-    FitWidth(label, design);
+    qt::GrowToText(*label, design, Growth::Rightward);
     return label;
 }
 
@@ -55,18 +48,19 @@ QLineEdit* Edit(QWidget* parent, const design::Control& design, bool masked) {
 }
 
 template <typename Widget> Widget* Captioned(QWidget* parent, const design::Control& design) {
-    return Place(new Widget(Text(design.caption), parent), design);
+    return Place(new Widget(Text(ShownCaption(design)), parent), design);
 }
 
 // A radio button or a check box, as wide as its caption needs.
 template <typename Widget> Widget* Choice(QWidget* parent, const design::Control& design) {
     auto* choice = Captioned<Widget>(parent, design);
-    FitWidth(choice, design);
+    qt::GrowToText(*choice, design, Growth::Rightward);
     return choice;
 }
 
 QPushButton* Button(QWidget* parent, const design::Control& design) {
     auto* button = Captioned<QPushButton>(parent, design);
+    qt::GrowToText(*button, design, Growth::AboutCentre);
     // Neither button is the dialog's default: Enter means nothing dialog-wide.
     button->setAutoDefault(false);
     return button;
@@ -88,7 +82,7 @@ TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(*this, record) {
     setObjectName(QStringLiteral("ConfigF"));
-    setWindowTitle(Text(CONFIG_CAPTION));
+    setWindowTitle(Text(Translate(text_context::CONFIG_DIALOG, CONFIG_CAPTION)));
     qt::SetFormLook(*this);
     setFixedSize(dialog::CLIENT.width, dialog::CLIENT.height);
 
@@ -169,7 +163,7 @@ TConfigF::AddressRow TConfigF::Row(AddressEntry entry) {
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {
     mac_Edit->setText(QString::fromStdU16String(mac));
-    FitWidth(mac_Edit, dialog::mac_Edit);
+    qt::GrowToText(*mac_Edit, dialog::mac_Edit, Growth::Rightward);
 }
 
 void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {
@@ -217,7 +211,8 @@ std::u16string TConfigF::NewPassword() const {
 }
 
 void TConfigF::ShowUnsendable(const std::u16string& text) {
-    QMessageBox box(QMessageBox::Warning, Text(UNSENDABLE_SETTING_CAPTION),
+    QMessageBox box(QMessageBox::Warning,
+                    Text(Translate(text_context::CONFIG_DIALOG, UNSENDABLE_SETTING_CAPTION)),
                     QString::fromStdU16String(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -3,6 +3,8 @@
 #include "ProgramFont.h"
 
 #include <QPalette>
+#include <QPushButton>
+#include <QStyle>
 
 namespace norvane::qt {
 
@@ -11,6 +13,19 @@ void SetFormLook(QWidget& form) {
     QPalette colours = form.palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     form.setPalette(colours);
+}
+
+void GrowToText(QWidget& captioned, const design::Control& design, Growth growth) {
+    int needed = captioned.sizeHint().width();
+    // A push button's hint keeps a least width of its own; its text needs only this.
+    if (const auto* button = qobject_cast<const QPushButton*>(&captioned)) {
+        const QStyle* style = button->style();
+        needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    const design::Rect place = Grown(design.place, needed, growth);
+    captioned.setGeometry(place.left, place.top, place.width, place.height);
 }
 
 void SetTabOrder(QWidget& form, std::span<const design::Control* const> stops) {

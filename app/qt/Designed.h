@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionFit.h"
 #include "WindowDesign.h"
 
 #include <QSize>
@@ -24,6 +25,11 @@ template <typename Widget> Widget* Place(Widget* widget, const design::Control& 
                         design.place.height);
     return widget;
 }
+
+// The captioned control at its designed place, grown as `growth` says where its text needs more
+// width in the face it is drawn with (Grown): designed widths are one face's measure of the
+// English text.
+void GrowToText(QWidget& captioned, const design::Control& design, Growth growth);
 
 // A designed outer size limit as the limit of the client area, which is what Qt limits, so the
 // client area is the designed one whatever frame the window manager draws.

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Designed.h"
 #include "ProgramFont.h"
+#include "Translation.h"
 #include "WindowTexts.h"
 
 #include <QTextCursor>
@@ -17,7 +18,7 @@ THelpF::THelpF(QWidget* AOwner)
                           Qt::WindowCloseButtonHint) {
     namespace help = design::help_window;
     setObjectName(QStringLiteral("HelpF"));
-    setWindowTitle(qt::Text(HELP_CAPTION));
+    setWindowTitle(qt::Text(Translate(text_context::HELP_WINDOW, HELP_CAPTION)));
     qt::SetFormLook(*this);
     resize(help::CLIENT.width, help::CLIENT.height);
     setMinimumSize(qt::ClientLimit(help::MIN_OUTER));

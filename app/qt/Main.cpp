@@ -7,6 +7,7 @@
 #include "GridColumns.h"
 #include "Help_Form.h"
 #include "ProgressAnimation.h"
+#include "ShownCaption.h"
 #include "StringGrid.h"
 #include "TabOrder.h"
 #include "WindowTexts.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 using namespace norvane;
@@ -50,7 +52,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
         Place(new StringGrid(static_cast<int>(GRID_COLUMNS.size()), GRID_ROW_HEIGHT, this),
               main::StringGrid1);
     StringGrid1->setShowGrid(false);
-    StringGrid1->setToolTip(Text(GRID_HINT));
+    StringGrid1->setToolTip(Text(Translate(text_context::MAIN_WINDOW, GRID_HINT)));
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
         StringGrid1->setColumnWidth(static_cast<int>(column), GRID_COLUMNS[column].width);
 
@@ -58,7 +60,8 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     edit_B = AddButton(main::edit_B, &MainWindowLogic::StringGrid1DblClick);
     view_B = AddButton(main::view_B, &MainWindowLogic::view_BClick);
     Button1 = AddButton(main::Button1, &MainWindowLogic::Contents1Click);
-    Close_B = Place(new QPushButton(Text(main::Close_B.caption), this), main::Close_B);
+    Close_B = Place(new QPushButton(Text(ShownCaption(main::Close_B)), this), main::Close_B);
+    qt::GrowToText(*Close_B, main::Close_B, Growth::AboutCentre);
     connect(Close_B, &QPushButton::clicked, this, &QWidget::close);
 
     ProgressBar1 = Place(new QProgressBar(this), main::ProgressBar1);
@@ -101,13 +104,16 @@ QMenu* TMainF::GridMenu() {
     grid_menu_->setObjectName(QStringLiteral("GridMenu"));
     const bool idle = logic_.CommissionAvailable();
     grid_menu_
-        ->addAction(Text(COMMISSION_COMMAND), this,
+        ->addAction(Text(Translate(text_context::MAIN_WINDOW, COMMISSION_COMMAND)), this,
                     [this] { RunHandler([this] { OpenCommission(); }); })
         ->setEnabled(idle);
     grid_menu_
-        ->addAction(Text(SAVE_LIST_COMMAND), this, [this] { RunHandler([this] { SaveList(); }); })
+        ->addAction(Text(Translate(text_context::MAIN_WINDOW, SAVE_LIST_COMMAND)), this,
+                    [this] { RunHandler([this] { SaveList(); }); })
         ->setEnabled(idle);
-    grid_menu_->addAction(Text(COPY_COMMAND), this, [this] { CopyRow(); })
+    grid_menu_
+        ->addAction(Text(Translate(text_context::MAIN_WINDOW, COPY_COMMAND)), this,
+                    [this] { CopyRow(); })
         ->setEnabled(idle && logic_.row_selected());
     return grid_menu_;
 }
@@ -144,13 +150,8 @@ void TMainF::SaveList() {
 }
 
 void TMainF::CopyRow() {
-    if (!logic_.row_selected())
-        return;
-    const int row = logic_.selected_index() + 1;
-    QStringList cells;
-    for (int column = 0; column < StringGrid1->columnCount(); ++column)
-        cells << StringGrid1->Cells(column, row);
-    QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
+    if (const std::optional<std::string> row = logic_.CopiedRow())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*row));
 }
 
 bool TMainF::OpenUrlOnDesktop(const QString& url) {
@@ -158,7 +159,8 @@ bool TMainF::OpenUrlOnDesktop(const QString& url) {
 }
 
 QPushButton* TMainF::AddButton(const design::Control& design, void (MainWindowLogic::*handler)()) {
-    auto* button = Place(new QPushButton(Text(design.caption), this), design);
+    auto* button = Place(new QPushButton(Text(ShownCaption(design)), this), design);
+    qt::GrowToText(*button, design, Growth::AboutCentre);
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunHandler([this, handler] { (logic_.*handler)(); }); });
     return button;
@@ -240,8 +242,9 @@ bool TMainF::OpenUrl(const std::u16string& url) {
 }
 
 void TMainF::ShowBrowserError() {
-    QMessageBox box(QMessageBox::NoIcon, Text(BROWSER_ERROR_CAPTION), Text(BROWSER_ERROR_TEXT),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, Text(Translate(text_context::MAIN_WINDOW, BROWSER_ERROR_CAPTION)),
+        Text(Translate(text_context::MAIN_WINDOW, BROWSER_ERROR_TEXT)), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -46,7 +46,7 @@ public:
     QMenu* GridMenu();
     // "Commission Cards…": the window on the latest scan's cards, then a scan when it closes.
     void OpenCommission();
-    // "Copy": the selected row's cells, tab-separated, on the clipboard.
+    // "Copy": the selected row as the shared layer writes it for a spreadsheet, on the clipboard.
     void CopyRow();
 
 protected:

@@ -1,8 +1,11 @@
 #include "Main.h"
 
 #include "Application.h"
+#include "DesktopLanguage.h"
+#include "Translation.h"
 
 int main(int argc, char** argv) {
+    norvane::SetLanguage(norvane::LanguageOfLocale(norvane::LocaleVariablesOfProcess()));
     Application application(argc, argv);
     try {
         TMainF MainF;

@@ -3,6 +3,7 @@
 #include "ConfigForm.h"
 #include "FileDialog.h"
 #include "MessageLoop.h"
+#include "ShownCaption.h"
 #include "TabOrder.h"
 #include "Text.h"
 #include "WindowTexts.h"
@@ -96,18 +97,19 @@ int ColumnWidth(CommissionColumn column) {
 
 TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission::Lan lan)
     : form_(*this, std::move(scan), std::move(lan)) {
-    CreateForm(AOwner, COMMISSION_CAPTION, DIALOG_STYLE, std::nullopt, window::CLIENT);
+    CreateForm(AOwner, Translate(text_context::COMMISSION_WINDOW, COMMISSION_CAPTION), DIALOG_STYLE,
+               std::nullopt, window::CLIENT);
     // Plain statics: their "&" is the access key of the field after them.
     std::vector<MadeControl> labels;
     for (const auto& [text, field] : window::LABELLED)
-        labels.emplace_back(text, AddControl(WC_STATICW, text->caption,
+        labels.emplace_back(text, AddControl(WC_STATICW, ShownCaption(*text),
                                              WS_VISIBLE | SS_LEFTNOWORDWRAP, 0, text->place, -1));
     const auto edit = [this](const design::Control& design, DWORD style, int id) {
         return AddControl(WC_EDITW, design.caption, EDIT_STYLE | style, WS_EX_CLIENTEDGE,
                           design.place, id);
     };
     const auto button = [this](const design::Control& design, DWORD style, int id) {
-        return AddControl(WC_BUTTONW, design.caption, style, 0, design.place, id);
+        return AddControl(WC_BUTTONW, ShownCaption(design), style, 0, design.place, id);
     };
 
     for (std::size_t i = 0; i < std::size(ADDRESSES); ++i) {
@@ -167,7 +169,9 @@ void TCommissionF::AddColumns() {
         if (column < Cards_List.ColumnCount())
             Cards_List.SetColumnWidth(column, S(ColumnWidth(design.column)));
         else
-            Cards_List.InsertColumn(column, Wide(design.heading), S(ColumnWidth(design.column)));
+            Cards_List.InsertColumn(
+                column, Wide(Translate(text_context::COMMISSION_WINDOW, design.heading)),
+                S(ColumnWidth(design.column)));
     }
     ShowHeadingTick();
 }
@@ -538,7 +542,9 @@ bool TCommissionF::AssignAsTheyAppearChecked() const {
 }
 
 void TCommissionF::SetWatching(bool watching) {
-    Watch_B.SetText(Wide(watching ? window::STOP_WATCHING : window::Watch_B.caption));
+    Watch_B.SetText(Wide(watching
+                             ? Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING)
+                             : ShownCaption(window::Watch_B)));
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {
@@ -554,7 +560,8 @@ void TCommissionF::SetProgressPosition(int percent) {
 }
 
 void TCommissionF::ShowProblem(const std::u16string& text) {
-    MessageBoxW(Handle(), Wide(text).c_str(), Wide(COMMISSION_CAPTION).c_str(),
+    MessageBoxW(Handle(), Wide(text).c_str(),
+                Wide(Translate(text_context::COMMISSION_WINDOW, COMMISSION_CAPTION)).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
 

@@ -1,5 +1,6 @@
 #include "Config_Form.h"
 
+#include "ShownCaption.h"
 #include "TabOrder.h"
 #include "Text.h"
 #include "WindowTexts.h"
@@ -44,9 +45,10 @@ design::Rect On(const design::Control& box, design::Rect place) {
 TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     namespace dialog = design::config_dialog;
     // Not sizeable, so the outer size follows the client area; the limits keep it so.
-    CreateForm(AOwner, CONFIG_CAPTION, DIALOG_STYLE, std::nullopt, dialog::CLIENT);
+    CreateForm(AOwner, Translate(text_context::CONFIG_DIALOG, CONFIG_CAPTION), DIALOG_STYLE,
+               std::nullopt, dialog::CLIENT);
     const auto label = [this](const design::Control& design, design::Rect place) {
-        return AddLabel(design.caption, 0, place);
+        return AddLabel(ShownCaption(design), 0, place);
     };
     const auto on_group = [](const design::Control& design) {
         return On(dialog::GroupBox1, design.place);
@@ -57,10 +59,10 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
 
     label(dialog::Label9, dialog::Label9.place);
     mac_Edit.Attach(label(dialog::mac_Edit, dialog::mac_Edit.place));
-    OK_B.Attach(AddControl(WC_BUTTONW, dialog::OK_B.caption,
+    OK_B.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::OK_B),
                            WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                            dialog::OK_B.place, SET));
-    AddControl(WC_BUTTONW, dialog::GroupBox1.caption, WS_VISIBLE | BS_GROUPBOX, 0,
+    AddControl(WC_BUTTONW, ShownCaption(dialog::GroupBox1), WS_VISIBLE | BS_GROUPBOX, 0,
                dialog::GroupBox1.place, GROUP);
     for (const AddressEntryDesign& address : ADDRESS_ENTRIES) {
         label(address.label, on_group(address.label));
@@ -79,18 +81,18 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     new_password_Edit.SetPasswordChar(PASSWORD_MASK);
     // Disabled, an edit field is drawn on the button face.
     new_password_Edit.Enable(false);
-    AddControl(WC_BUTTONW, dialog::GroupBox2.caption, WS_VISIBLE | BS_GROUPBOX, 0,
+    AddControl(WC_BUTTONW, ShownCaption(dialog::GroupBox2), WS_VISIBLE | BS_GROUPBOX, 0,
                on_group(dialog::GroupBox2), GROUP);
-    DHCP_ON_RB.Attach(AddControl(WC_BUTTONW, dialog::DHCP_ON_RB.caption,
+    DHCP_ON_RB.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::DHCP_ON_RB),
                                  WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0,
                                  on_dhcp(dialog::DHCP_ON_RB), DHCP_ON));
-    DHCP_OFF_RB.Attach(AddControl(WC_BUTTONW, dialog::DHCP_OFF_RB.caption,
+    DHCP_OFF_RB.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::DHCP_OFF_RB),
                                   WS_VISIBLE | BS_AUTORADIOBUTTON, 0, on_dhcp(dialog::DHCP_OFF_RB),
                                   DHCP_OFF));
-    change_password_CB.Attach(AddControl(WC_BUTTONW, dialog::change_password_CB.caption,
+    change_password_CB.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::change_password_CB),
                                          WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0,
                                          on_group(dialog::change_password_CB), CHANGE_PASSWORD));
-    Cancel_B.Attach(AddControl(WC_BUTTONW, dialog::Cancel_B.caption,
+    Cancel_B.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::Cancel_B),
                                WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                                dialog::Cancel_B.place, CANCEL));
     PlaceInTabOrder();
@@ -230,7 +232,8 @@ std::u16string TConfigF::NewPassword() const {
 }
 
 void TConfigF::ShowUnsendable(const std::u16string& text) {
-    MessageBoxW(Handle(), Wide(text).c_str(), Wide(UNSENDABLE_SETTING_CAPTION).c_str(),
+    MessageBoxW(Handle(), Wide(text).c_str(),
+                Wide(Translate(text_context::CONFIG_DIALOG, UNSENDABLE_SETTING_CAPTION)).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
 

@@ -1,6 +1,7 @@
 #include "Help_Form.h"
 
 #include "Text.h"
+#include "Translation.h"
 #include "WindowTexts.h"
 
 #include <stdexcept>
@@ -28,7 +29,8 @@ THelpF::THelpF(HWND AOwner) {
     if (LoadRichEdit() == nullptr)
         throw std::runtime_error("the rich edit control is missing (msftedit.dll)");
     min_outer_ = help::MIN_OUTER;
-    CreateForm(AOwner, HELP_CAPTION, HELP_STYLE, std::nullopt, help::CLIENT);
+    CreateForm(AOwner, Translate(text_context::HELP_WINDOW, HELP_CAPTION), HELP_STYLE, std::nullopt,
+               help::CLIENT);
     // Read-only, wrapped at its width, without scroll bars.
     RichEdit1.Attach(AddControl(MSFTEDIT_CLASS, u"RichEdit1",
                                 WS_VISIBLE | ES_MULTILINE | ES_READONLY, 0,

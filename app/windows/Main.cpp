@@ -8,6 +8,7 @@
 #include "Help_Form.h"
 #include "MessageLoop.h"
 #include "ProgressAnimation.h"
+#include "ShownCaption.h"
 #include "TabOrder.h"
 #include "Text.h"
 #include "WindowTexts.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <shellapi.h>
 #include <span>
 #include <stdexcept>
@@ -69,19 +71,19 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
     max_outer_ = main::MAX_OUTER;
     CreateForm(nullptr, MainCaption(), MAIN_STYLE, main::POSITION, main::CLIENT);
 
-    Scan_B.Attach(AddControl(WC_BUTTONW, main::Scan_B.caption, WS_VISIBLE | BUTTON, 0,
+    Scan_B.Attach(AddControl(WC_BUTTONW, ShownCaption(main::Scan_B), WS_VISIBLE | BUTTON, 0,
                              main::Scan_B.place, SCAN));
     StringGrid1.Attach(AddControl(WC_LISTVIEWW, u"",
                                   WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
                                       LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
                                   WS_EX_CLIENTEDGE, main::StringGrid1.place, GRID));
-    Close_B.Attach(AddControl(WC_BUTTONW, main::Close_B.caption, WS_VISIBLE | BUTTON, 0,
+    Close_B.Attach(AddControl(WC_BUTTONW, ShownCaption(main::Close_B), WS_VISIBLE | BUTTON, 0,
                               main::Close_B.place, EXIT));
-    view_B.Attach(AddControl(WC_BUTTONW, main::view_B.caption, WS_VISIBLE | BUTTON, 0,
+    view_B.Attach(AddControl(WC_BUTTONW, ShownCaption(main::view_B), WS_VISIBLE | BUTTON, 0,
                              main::view_B.place, VIEW));
-    Button1.Attach(AddControl(WC_BUTTONW, main::Button1.caption, WS_VISIBLE | BUTTON, 0,
+    Button1.Attach(AddControl(WC_BUTTONW, ShownCaption(main::Button1), WS_VISIBLE | BUTTON, 0,
                               main::Button1.place, HELP));
-    edit_B.Attach(AddControl(WC_BUTTONW, main::edit_B.caption, WS_VISIBLE | BUTTON, 0,
+    edit_B.Attach(AddControl(WC_BUTTONW, ShownCaption(main::edit_B), WS_VISIBLE | BUTTON, 0,
                              main::edit_B.place, EDIT));
     ProgressBar1.Attach(AddControl(PROGRESS_CLASSW, u"", WS_VISIBLE | PBS_SMOOTH, 0,
                                    main::ProgressBar1.place, PROGRESS));
@@ -100,8 +102,10 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
 
     StringGrid1.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
-        StringGrid1.InsertColumn(static_cast<int>(column), Wide(GRID_COLUMNS[column].header),
-                                 S(GRID_COLUMNS[column].width));
+        StringGrid1.InsertColumn(
+            static_cast<int>(column),
+            Wide(Translate(text_context::MAIN_WINDOW, GRID_COLUMNS[column].header)),
+            S(GRID_COLUMNS[column].width));
     SetGridGeometry();
     AddGridHint();
     SetWindowSubclass(StringGrid1.Header(), &TMainF::HeaderProcedure, 0,
@@ -117,7 +121,8 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
 
 void TMainF::AddGridCommands(HMENU menu, std::span<const GridCommand> commands) const {
     for (const GridCommand& command : commands)
-        AppendMenuW(menu, MF_STRING, command.id, Wide(command.caption).c_str());
+        AppendMenuW(menu, MF_STRING, command.id,
+                    Wide(Translate(text_context::MAIN_WINDOW, command.caption)).c_str());
     EnableGridCommands(menu);
 }
 
@@ -188,14 +193,10 @@ void TMainF::SaveList() {
 }
 
 void TMainF::CopyRow() const {
-    if (!logic_.row_selected())
+    const std::optional<std::string> row = logic_.CopiedRow();
+    if (!row)
         return;
-    std::wstring text;
-    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column) {
-        if (column > 0)
-            text += L'\t';
-        text += StringGrid1.ItemText(logic_.selected_index(), static_cast<int>(column));
-    }
+    const std::wstring text = WideFromUtf8(*row);
     if (!OpenClipboard(Handle()))
         throw std::runtime_error("The clipboard is busy");
     EmptyClipboard();
@@ -239,7 +240,7 @@ void TMainF::AddGridHint() {
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
     // The tool tip keeps a copy of the text.
-    std::wstring hint = Wide(GRID_HINT);
+    std::wstring hint = Wide(Translate(text_context::MAIN_WINDOW, GRID_HINT));
     for (const HWND over : {StringGrid1.Handle(), StringGrid1.Header()}) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -441,8 +442,8 @@ bool TMainF::OpenUrl(const std::u16string& url) {
 }
 
 void TMainF::ShowBrowserError() {
-    MessageBoxW(Handle(), Wide(BROWSER_ERROR_TEXT).c_str(), Wide(BROWSER_ERROR_CAPTION).c_str(),
-                MB_OK);
+    MessageBoxW(Handle(), Wide(Translate(text_context::MAIN_WINDOW, BROWSER_ERROR_TEXT)).c_str(),
+                Wide(Translate(text_context::MAIN_WINDOW, BROWSER_ERROR_CAPTION)).c_str(), MB_OK);
 }
 
 void TMainF::CloseWindow() {

@@ -59,7 +59,7 @@ private:
     // "Commission Cards…": the window on the latest scan's cards, then a scan when it closes.
     void OpenCommission();
     void SaveList();
-    // "Copy": the selected row's cells, tab-separated, on the clipboard.
+    // "Copy": the selected row as the shared layer writes it for a spreadsheet, on the clipboard.
     void CopyRow() const;
     void SetGridGeometry();
     void AddGridHint();

@@ -1,7 +1,9 @@
 #include "Main.h"
 
+#include "DesktopLanguage.h"
 #include "ErrorBox.h"
 #include "MessageLoop.h"
+#include "Translation.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -16,6 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
                                                      ICC_BAR_CLASSES | ICC_INTERNET_CLASSES |
                                                      ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
+    norvane::SetLanguage(norvane::LanguageOfLangId(GetUserDefaultUILanguage()));
     try {
         TMainF MainF;
         MainF.Show(show_command);

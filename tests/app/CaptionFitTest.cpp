@@ -1,7 +1,9 @@
 #include "Config_Form.h"
 #include "CycleFakes.h"
+#include "Help_Form.h"
 #include "Main.h"
 #include "ProgramFont.h"
+#include "Translation.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,8 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 namespace norvane {
 namespace {
@@ -49,6 +54,11 @@ int ExpectCaptionsFit(const QWidget& window, bool tahoma) {
                      "\"");
         EXPECT_EQ(QFontInfo(widget->font()).family() == QStringLiteral("Tahoma"), tahoma);
         EXPECT_LE(needed, widget->width());
+        // Every line of the text, in the face that draws it (a fallback face for Han glyphs),
+        // within the control's height.
+        const QRect drawn = widget->fontMetrics().boundingRect(QRect(0, 0, widget->width(), 10000),
+                                                               Qt::TextWordWrap, Caption(*widget));
+        EXPECT_LE(drawn.height(), std::max(widget->height(), widget->sizeHint().height()));
         // A control that grew with its text must not run under its neighbours.
         for (const QObject* other : widget->parentWidget()->children()) {
             const auto* sibling = qobject_cast<const QWidget*>(other);
@@ -68,24 +78,43 @@ struct FontCase {
     bool tahoma; // the face drawn is Tahoma
 };
 
+struct LanguageCase {
+    const char* name;
+    std::string_view language;
+};
+
+using FitCase = std::tuple<FontCase, LanguageCase>;
+
 void PrintTo(const FontCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+void PrintTo(const LanguageCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // The windows with the faces of fonts-wine, and on a system without them, where "Tahoma" is
-// whatever face the system gives for it.
-class CaptionFitTest : public ::testing::TestWithParam<FontCase> {
+// whatever face the system gives for it; in every language of the catalogs. The same cases run
+// at 200 % (QT_SCALE_FACTOR=2, tests/app/CMakeLists.txt).
+class CaptionFitTest : public ::testing::TestWithParam<FitCase> {
 protected:
-    void SetUp() override { LoadProgramFont(GetParam().folder); }
-    void TearDown() override { LoadProgramFont(QStringLiteral(NORVANE_FONT_DIR)); }
+    void SetUp() override {
+        LoadProgramFont(Font().folder);
+        SetLanguage(std::get<LanguageCase>(GetParam()).language);
+    }
+    void TearDown() override {
+        SetLanguage("en");
+        LoadProgramFont(QStringLiteral(NORVANE_FONT_DIR));
+    }
+    static const FontCase& Font() { return std::get<FontCase>(GetParam()); }
 };
 
 TEST_P(CaptionFitTest, EveryCaptionOfTheMainWindowFits) {
-    EXPECT_EQ(QFontInfo(ProgramFont()).family() == QStringLiteral("Tahoma"), GetParam().tahoma);
+    EXPECT_EQ(QFontInfo(ProgramFont()).family() == QStringLiteral("Tahoma"), Font().tahoma);
     testing::Log log;
     testing::FakeNetwork network{log, {}};
     TMainF window(network.AsNetwork(), [](const QString&) { return true; });
-    EXPECT_EQ(ExpectCaptionsFit(window, GetParam().tahoma), 5); // Scan, Edit, View, Help, Exit
+    EXPECT_EQ(ExpectCaptionsFit(window, Font().tahoma), 5); // Scan, Edit, View, Help, Exit
 }
 
 TEST_P(CaptionFitTest, EveryCaptionOfTheConfigureDialogFits) {
@@ -96,14 +125,30 @@ TEST_P(CaptionFitTest, EveryCaptionOfTheConfigureDialogFits) {
     card.pswd = u"ON";
     TConfigF dialog(nullptr, card);
     // Nine labels and the MAC, two buttons, two radio buttons and the check box.
-    EXPECT_EQ(ExpectCaptionsFit(dialog, GetParam().tahoma), 15);
+    EXPECT_EQ(ExpectCaptionsFit(dialog, Font().tahoma), 15);
+}
+
+// The help window has no scroll bar: at its designed size, the whole text is in view.
+TEST_P(CaptionFitTest, TheWholeHelpTextIsInView) {
+    THelpF help(nullptr);
+    help.resize(design::help_window::CLIENT.width, design::help_window::CLIENT.height);
+    help.FormResize();
+    const QTextEdit* text = help.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_LE(text->document()->size().height(), text->viewport()->height());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faces, CaptionFitTest,
-    ::testing::Values(FontCase{"FontsWine", QStringLiteral(NORVANE_FONT_DIR), true},
-                      FontCase{"FaceMissing", QStringLiteral("/nonexistent"), false}),
-    [](const ::testing::TestParamInfo<FontCase>& info) { return info.param.name; });
+    FacesAndLanguages, CaptionFitTest,
+    ::testing::Combine(
+        ::testing::Values(FontCase{"FontsWine", QStringLiteral(NORVANE_FONT_DIR), true},
+                          FontCase{"FaceMissing", QStringLiteral("/nonexistent"), false}),
+        ::testing::Values(LanguageCase{"English", "en"}, LanguageCase{"German", "de"},
+                          LanguageCase{"Chinese", "zh_CN"})),
+    [](const ::testing::TestParamInfo<FitCase>& info) {
+        return std::string(std::get<FontCase>(info.param).name) +
+               std::get<LanguageCase>(info.param).name;
+    });
 
 } // namespace
 } // namespace norvane

@@ -42,9 +42,14 @@ using testing::Reply;
 using testing::Act;
 using testing::CardMac;
 using testing::CardReply;
+using testing::CardReplyWithType;
+using testing::CardText;
 using testing::ClickDuringScan;
 using testing::CLICKS_DURING_SCAN;
+using testing::FormulasIn;
 using testing::FourCards;
+using testing::HostileCell;
+using testing::HostileCellsInReplies;
 
 const std::string LOCAL = "127.0.0.1";
 
@@ -353,6 +358,26 @@ TEST_F(MainFTest, TheGridMenuWaitsForTheScanAndCopiesTheSelectedRow) {
     const QStringList cells = QGuiApplication::clipboard()->text().split('\t');
     ASSERT_EQ(cells.size(), window->StringGrid1->columnCount());
     EXPECT_EQ(cells[6], QString::fromStdU16String(CardMac(2)));
+}
+
+// Copy puts the row on the clipboard guarded cell by cell for a spreadsheet, whatever the card
+// sent.
+TEST_F(MainFTest, CopyPutsTheSelectedRowOnTheClipboardGuardedCellByCell) {
+    const std::vector<HostileCell> cells = HostileCellsInReplies();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        CardsAnswer({CardReplyWithType(static_cast<int>(i + 1), CardText(cells[i].value))});
+    Open();
+    ASSERT_EQ(window->StringGrid1->RowCount(), static_cast<int>(cells.size()) + 1);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(cells[i].name);
+        const int row = static_cast<int>(i + 1);
+        ClickRow(row);
+        window->CopyRow();
+        const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+        EXPECT_EQ(copied, "192.0.2.10\t255.255.255.0\t192.0.2.1\tOFF\t3.02\t" + cells[i].pasted +
+                              "\t" + window->StringGrid1->Cells(6, row).toStdString());
+        EXPECT_EQ(FormulasIn(copied), std::vector<std::string>{});
+    }
 }
 
 // Edit and View act on the card whose row is highlighted: at a scan's end that is row 1, however

@@ -636,7 +636,7 @@ TEST_F(ApplyTest, TextThatASpreadsheetWouldRunIsWrittenAsTextAndReadBackAsTheCar
     h.lan.Card(u"02-00-00-00-00-04").settings.hn = u"'+1";
     const CliRun exported = h.Run({"export"});
     ASSERT_EQ(exported.status, ExitStatus::Success) << exported.err;
-    for (const char* cell : {"\n'=2+5,", ",'@SUM(A1),", ",'-press,", ",''+1,"})
+    for (const char* cell : {"\n\"'=2+5\",", ",\"'@SUM(A1)\",", ",\"'-press\",", ",\"''+1\","})
         EXPECT_NE(exported.out.find(cell), std::string::npos) << cell << " in " << exported.out;
     const CliRun applied = h.Run({"apply", File("export.csv", exported.out)});
     EXPECT_EQ(applied.status, ExitStatus::Success) << applied.err;
@@ -644,7 +644,7 @@ TEST_F(ApplyTest, TextThatASpreadsheetWouldRunIsWrittenAsTextAndReadBackAsTheCar
 
     const CliRun planned = h.Run({"plan", "--range", "192.0.2.100", "--only", "=2+5"});
     ASSERT_EQ(planned.status, ExitStatus::Success) << planned.err;
-    EXPECT_NE(planned.out.find("\n'=2+5,192.0.2.100,"), std::string::npos) << planned.out;
+    EXPECT_NE(planned.out.find("\n\"'=2+5\",192.0.2.100,"), std::string::npos) << planned.out;
     const CliRun dry = h.Run({"apply", File("plan.csv", planned.out), "--dry-run"});
     EXPECT_EQ(dry.status, ExitStatus::Success) << dry.err;
     EXPECT_NE(dry.out.find("=2+5"), std::string::npos) << dry.out;

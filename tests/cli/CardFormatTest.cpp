@@ -1,5 +1,7 @@
 #include "CardFormat.h"
 
+#include "HostileCells.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -51,9 +53,23 @@ TEST_F(CardFormatTest, CsvQuotesWhatNeedsQuotingAndKeepsTheValue) {
     EXPECT_EQ(Written(OutputFormat::Csv),
               "ip,sn,gw,dhcp,module_version,fb_type,mac,hn,pswd,dns1,dns2,protocol_version,"
               "local_address,in_subnet,conflict,source_address,source_port\n"
-              "10.0.0.5,255.0.0.0,N/A,OFF,1.10,PROFINET IO,02-00-00-00-00-01,"
+              "10.0.0.5,255.0.0.0,N/A,OFF,1.10,\"PROFINET IO\",02-00-00-00-00-01,"
               "\"a,\"\"b\"\"\x1b[2J" +
                   std::string(1, '\0') + "z\",ON,,N/A,1,192.0.2.10,false,false,192.0.2.77,3250\n");
+}
+
+TEST_F(CardFormatTest, CsvOfHostileTextStartsNoFormulaInAnySpreadsheet) {
+    for (const testing::HostileCell& c : testing::HostileCells()) {
+        SCOPED_TRACE(c.name);
+        result.cards[0].card.hn = testing::CardText(c.value);
+        result.cards[0].card.fb_type = result.cards[0].card.hn;
+        const std::string csv = Written(OutputFormat::Csv);
+        const std::string card = csv.substr(csv.find('\n') + 1);
+        EXPECT_NE(card.find("1.10," + c.csv + ",02-00-00-00-00-01," + c.csv + ",ON,"),
+                  std::string::npos)
+            << card;
+        EXPECT_EQ(testing::FormulasIn(card), std::vector<std::string>{});
+    }
 }
 
 TEST_F(CardFormatTest, TheTableNeverSendsControlCharactersToTheTerminal) {

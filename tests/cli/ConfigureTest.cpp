@@ -80,6 +80,7 @@ TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
         std::vector<std::string> arguments;
         ExitStatus status;
         std::string out;
+        const char16_t* password_after = nullptr; // of the locked card; none: not looked at
     };
     const Case cases[] = {
         {"a card that ignores the command still reports its old settings",
@@ -107,6 +108,24 @@ TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
          {"configure", OPEN_CARD, "--ip", "192.0.2.30", "--no-verify"},
          ExitStatus::Success,
          "sent\n"},
+        {"a new password alone with the right current one is sent, as no scan can tell more",
+         [](ConfigureTest& t) { t.h.stdin_text = std::string(PASSWORD) + "\nfresh-1\n"; },
+         {"configure", LOCKED_CARD, "--new-password", "--password-stdin"},
+         ExitStatus::Success,
+         "password sent\n",
+         u"fresh-1"},
+        {"a new password alone with a wrong current one is ignored by the card: the same words",
+         [](ConfigureTest& t) { t.h.stdin_text = "not-it\nfresh-1\n"; },
+         {"configure", LOCKED_CARD, "--new-password", "--password-stdin"},
+         ExitStatus::Success,
+         "password sent\n",
+         u"s3cret-Pw"},
+        {"a new password with a host name and a wrong current one: the host name tells",
+         [](ConfigureTest& t) { t.h.stdin_text = "not-it\nfresh-1\n"; },
+         {"configure", LOCKED_CARD, "--new-password", "--password-stdin", "--hostname", "h3"},
+         ExitStatus::NotApplied,
+         "hn: sent h3, card reports press-7\n",
+         u"s3cret-Pw"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +134,9 @@ TEST_F(ConfigureTest, TheOutcomeFollowsWhatTheCardReportsAfterwards) {
         const CliRun run = h.Run(c.arguments);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_EQ(run.out, c.out);
+        if (c.password_after) {
+            EXPECT_EQ(Card(LOCKED_CARD).password, c.password_after);
+        }
     }
 }
 

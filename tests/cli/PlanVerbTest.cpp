@@ -1,4 +1,6 @@
 #include "FakeLan.h"
+#include "PlanReader.h"
+#include "ReplyValues.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +211,64 @@ TEST(PlanAndApplyTest, EveryPlanWrittenPassesApplysChecks) {
                     EXPECT_EQ(applied.status, ExitStatus::Success)
                         << planned.out << planned.err << applied.err;
                 }
+}
+
+// Every value a reply can carry, in one card's MAC and in another's host name: export and plan
+// write it as the card reports it, leave it empty with a word (a setting) or leave the card out
+// with a word (a MAC no plan can name), and apply reads what they wrote and finds each card by
+// its MAC exactly. The plan names the host names: a card's own that cannot be sent back would
+// have apply refuse the plan for another reason.
+TEST(PlanAndApplyTest, WhatExportAndPlanWriteApplyReadsAndMatchesToItsCards) {
+    const std::string plan_file = ::testing::TempDir() + "/round-trip.csv";
+    for (const commission::testing::ReplyValue& value : commission::testing::ReplyValues()) {
+        SCOPED_TRACE(value.name);
+        Harness h;
+        h.lan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
+        const auto bytes = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+        h.lan.extra["192.0.2.1"] = {
+            {bytes(commission::testing::ReplyWith("", "192.0.2.50", "MAC", value.bytes)),
+             "192.0.2.31"},
+            {bytes(commission::testing::ReplyWith("02-00-00-00-00-0B", "192.0.2.51", "HN",
+                                                  value.bytes)),
+             "192.0.2.32"}};
+        const std::size_t planned_cards = value.names_a_card ? 2 : 1;
+        const std::vector<std::vector<std::string>> writers = {
+            {"export"},
+            {"export", "--json"},
+            {"plan", "--range", "192.0.2.100-192.0.2.120", "--hostname", "line-{n}"}};
+        for (const std::vector<std::string>& writer : writers) {
+            SCOPED_TRACE(writer.front() + " " + writer.back());
+            const CliRun written = h.Run(writer);
+            ASSERT_EQ(written.status, ExitStatus::Success) << written.err;
+            EXPECT_EQ(written.err.find("is left out of the plan: its MAC ") != std::string::npos,
+                      !value.names_a_card)
+                << written.err;
+            std::vector<commission::PlanRow> rows;
+            ASSERT_NO_THROW(rows = commission::ReadPlan(written.out)) << written.out;
+            EXPECT_EQ(rows.size(), planned_cards);
+
+            WriteTestFile(plan_file, written.out, Readers::OwnerAlone);
+            const bool exported = writer.front() == "export";
+            const CliRun applied = h.Run({"apply", plan_file, "--dry-run"});
+            EXPECT_EQ(applied.status, ExitStatus::Success) << applied.err;
+            std::size_t cards = 0; // a line each, its changes below it indented
+            for (std::size_t at = 0; at < applied.out.size(); at = applied.out.find('\n', at) + 1)
+                cards += applied.out[at] != ' ' ? 1 : 0;
+            EXPECT_EQ(cards, planned_cards) << applied.out;
+            EXPECT_EQ(applied.out.find(exported ? "would change" : "unchanged"), std::string::npos)
+                << "an export changes nothing, a plan's every card: " << applied.out;
+        }
+        EXPECT_TRUE(h.lan.Commands().empty());
+        if (value.names_a_card)
+            continue;
+        h.lan.extra["192.0.2.1"].pop_back(); // the card alone that no plan can name
+        const CliRun alone = h.Run(writers.back());
+        EXPECT_EQ(alone.status, ExitStatus::Failure);
+        EXPECT_NE(alone.err.find("no card can be named in a plan; no plan was written"),
+                  std::string::npos)
+            << alone.err;
+        EXPECT_EQ(alone.out, "");
+    }
 }
 
 TEST(PlanAndApplyTest, AGatewayOutsideThePlannedSubnetIsRefusedByBoth) {

@@ -179,7 +179,8 @@ TEST_F(WatchVerbTest, SigintEndsTheWatchWithASummaryAndAWholeRecord) {
     EXPECT_NE(run.err.find("Watched "), std::string::npos) << run.err;
     const std::vector<std::string> lines = Lines(Record());
     ASSERT_EQ(lines.size(), 2u) << Record();
-    EXPECT_EQ(lines[1], "02-00-00-00-00-05,192.0.2.101,,,off,,,,192.0.2.200,not heard yet,no,T");
+    EXPECT_EQ(lines[1],
+              "02-00-00-00-00-05,192.0.2.101,,,off,,,,192.0.2.200,\"not heard yet\",no,T");
     EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL) << "the watch gives the signal back";
 }
 

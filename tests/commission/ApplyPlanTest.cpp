@@ -163,6 +163,48 @@ TEST(ApplyPlanTest, APasswordComesFromTheLookupOrTheCardIsAProblem) {
     }
 }
 
+TEST(ApplyPlanTest, APasswordChangeAloneIsSentNotAppliedAndOtherChangesWithItAreChecked) {
+    // The simulated card ignores a command with a wrong current password, as a card does.
+    struct Case {
+        const char* name;
+        std::string plan_row; // after "mac,hostname"
+        const char16_t* typed;
+        std::string result;
+        const char16_t* password_after;
+    };
+    const Case cases[] = {
+        {"password alone, the right one: the card takes it", "02-00-00-00-00-01,", u"secret",
+         "password sent", u"fresh"},
+        {"password alone, a wrong one: the card ignores it, and the result is the same",
+         "02-00-00-00-00-01,", u"wrong", "password sent", u"secret"},
+        {"a host name with it, the right password: the host name is checked",
+         "02-00-00-00-00-01,press-9", u"secret", "applied", u"fresh"},
+        {"a host name with it, a wrong password: the host name shows the card ignored it",
+         "02-00-00-00-00-01,press-9", u"wrong", "still different", u"secret"},
+        {"the host name it already has is no change", "02-00-00-00-00-01,cardsim", u"wrong",
+         "password sent", u"secret"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSegment segment;
+        segment.cards = {Card(u"02-00-00-00-00-01", u"192.0.2.11", u"secret")};
+        const Lan lan = segment.MakeLan();
+        const ScanResult before = ScanLan(lan);
+        const auto rows = ReadPlan("mac,hostname\n" + c.plan_row + "\n");
+        const PlanCheck check = CheckPlan(rows, before);
+        ASSERT_TRUE(check.problems.empty());
+        const PreparedCommands prepared = PrepareCommands(
+            check, [&c](const ScannedCard&) { return std::u16string(c.typed); }, u"fresh");
+        ASSERT_EQ(prepared.commands.size(), 1u);
+        const auto results =
+            ApplyCommands(check, prepared.commands, before, lan, 30000, [](const WaitEvent&) {});
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(ResultName(results[0].result), c.result);
+        EXPECT_TRUE(results[0].answer) << "the answer stands for the card's settings";
+        EXPECT_EQ(segment.cards[0].card.password, c.password_after);
+    }
+}
+
 TEST(LanTest, AStoppablePauseEndsWhenTheStopIsAskedFor) {
     std::stop_source stop;
     std::jthread stopper([&] { stop.request_stop(); });

@@ -1,11 +1,13 @@
 #include "ConcurrentScan.h"
 
+#include "CardLookup.h"
 #include "CollectionDeadline.h"
 #include "Constants.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
@@ -202,7 +204,8 @@ TEST(ReadArrivalTest, OnlyACompleteReplyIsReadAsACard) {
         SCOPED_TRACE(c.name);
         const Arrival arrival = ReadArrival({}, 0, Bytes(c.bytes.begin(), c.bytes.end()),
                                             c.oversized, "192.0.2.9", DISCOVERY_PORT);
-        EXPECT_EQ(arrival.bytes.size(), c.bytes.size()) << "the bytes stay for the report";
+        EXPECT_EQ(arrival.bytes.size(), c.mac == nullptr ? c.bytes.size() : 0u)
+            << "a card's bytes go once read; a rejection's stay for its report";
         ASSERT_EQ(arrival.card.has_value(), c.mac != nullptr);
         if (c.mac != nullptr) {
             EXPECT_EQ(arrival.card->mac, c.mac);
@@ -242,9 +245,10 @@ TEST(CollectFromAllTest, AnEmptyDatagramDoesNotEndAnAddressesCollection) {
                                       {ReceiveOutcome::Received, 3, "192.0.2.20", DISCOVERY_PORT}});
         },
         1000);
-    ASSERT_EQ(collection.arrivals.size(), 2u);
-    EXPECT_EQ(collection.arrivals[1].bytes, (Bytes{'x', 'x', 'x'}));
-    EXPECT_EQ(collection.arrivals[1].peer_address, "192.0.2.20");
+    ASSERT_EQ(collection.rejected.size(), 2u);
+    EXPECT_EQ(collection.rejected[0].reason, RejectReason::Empty);
+    EXPECT_EQ(collection.rejected[1].first_bytes, (Bytes{'x', 'x', 'x'}));
+    EXPECT_EQ(collection.rejected[1].peer_address, "192.0.2.20");
 }
 
 TEST(CollectFromAllTest, OnlyATimeOutEndsAnAddressesCollection) {
@@ -257,9 +261,11 @@ TEST(CollectFromAllTest, OnlyATimeOutEndsAnAddressesCollection) {
                                       {ReceiveOutcome::Received, 3, "192.0.2.20", DISCOVERY_PORT}});
         },
         1000);
-    ASSERT_EQ(collection.arrivals.size(), 3u) << "a datagram without a sender is still one";
-    EXPECT_TRUE(collection.arrivals[1].oversized);
-    EXPECT_EQ(collection.arrivals[2].peer_address, "192.0.2.20");
+    ASSERT_EQ(collection.rejected.size(), 3u) << "a datagram without a sender is still one";
+    EXPECT_EQ(collection.rejected[1].reason, RejectReason::Oversized);
+    EXPECT_EQ(collection.rejected[1].length, RECEIVE_BUFFER_SIZE);
+    EXPECT_EQ(collection.rejected[1].first_bytes.size(), REJECTED_BYTES_KEPT);
+    EXPECT_EQ(collection.rejected[2].peer_address, "192.0.2.20");
 }
 
 TEST(CollectFromAllTest, AFailingAddressIsReportedAndTheOthersStillCollect) {
@@ -274,7 +280,7 @@ TEST(CollectFromAllTest, AFailingAddressIsReportedAndTheOthersStillCollect) {
                 created++ == 1);
         },
         1000);
-    EXPECT_EQ(collection.arrivals.size(), 2u);
+    EXPECT_EQ(collection.rejected.size(), 2u);
     ASSERT_EQ(collection.failures.size(), 1u);
     EXPECT_EQ(collection.failures[0].message, "bind 192.0.2.2: Cannot assign requested address");
 }
@@ -304,40 +310,158 @@ private:
     std::chrono::steady_clock::time_point& clock_;
 };
 
+std::size_t KeptSizeOf(const Collection& collection) {
+    std::size_t size = 0;
+    for (const Arrival& arrival : collection.arrivals)
+        size += KeptSize(arrival);
+    for (const Rejection& rejection : collection.rejected)
+        size += KeptSize(rejection);
+    return size;
+}
+
 struct LimitCase {
     const char* name;
     std::size_t count;
     std::chrono::microseconds gap;
-    std::size_t kept;
-    std::optional<CollectionOverrun> overrun;
+    std::size_t kept_bytes;
+    std::size_t read; // datagrams read, kept or not
+    bool time_limit;  // the collection was cut at its limit
+    bool all_kept;    // the budget held them all
 };
 
-TEST(CollectFromAllTest, AnAddressesCollectionEndsAtItsLimitAndKeepsAtMostItsCap) {
+TEST(CollectFromAllTest, AnAddressesCollectionEndsAtItsLimitAndKeepsAtMostTheBudget) {
     using std::chrono::microseconds;
-    constexpr std::size_t CAP = KEPT_DATAGRAMS_PER_ADDRESS;
+    // A few hundred of the stream's one-byte rejections.
+    constexpr std::size_t SMALL = 64 * 1024;
     const LimitCase cases[] = {
-        {"silence within the limit ends it as ever", 5, microseconds(900'000), 5, std::nullopt},
-        {"one every 500 ms is cut after ten silences", 1000, microseconds(500'000), 20,
-         CollectionOverrun{0, true, 0}},
-        {"one every 300 ms is cut while it waits on the limit", 1000, microseconds(300'000), 33,
-         CollectionOverrun{0, true, 0}},
-        {"a quick flood past the cap is counted", CAP + 3, microseconds(0), CAP,
-         CollectionOverrun{0, false, 3}},
-        {"a flood that lasts meets both", 100'000, microseconds(1000), CAP,
-         CollectionOverrun{0, true, 10'000 - CAP}},
+        {"silence within the limit ends it as ever", 5, microseconds(900'000), SCAN_KEPT_BYTES, 5,
+         false, true},
+        {"one every 500 ms is cut after ten silences", 1000, microseconds(500'000), SCAN_KEPT_BYTES,
+         20, true, true},
+        {"one every 300 ms is cut while it waits on the limit", 1000, microseconds(300'000),
+         SCAN_KEPT_BYTES, 33, true, true},
+        {"a quick flood past the budget is counted", 5000, microseconds(0), SMALL, 5000, false,
+         false},
+        {"a flood that lasts meets both", 100'000, microseconds(1000), SMALL, 10'000, true, false},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::chrono::steady_clock::time_point clock{};
         const Collection collection = CollectFromAll(
             Locals(1), [&] { return std::make_unique<StreamEndpoint>(c.count, c.gap, clock); },
-            1000, [&clock] { return clock; });
-        EXPECT_EQ(collection.arrivals.size(), c.kept);
-        ASSERT_EQ(collection.overruns.size(), c.overrun ? 1u : 0u);
-        if (c.overrun) {
-            EXPECT_EQ(collection.overruns[0].time_limit, c.overrun->time_limit);
-            EXPECT_EQ(collection.overruns[0].not_kept, c.overrun->not_kept);
+            1000, [&clock] { return clock; }, {}, c.kept_bytes);
+        const std::size_t kept = collection.arrivals.size() + collection.rejected.size();
+        const std::size_t not_kept =
+            collection.overruns.empty() ? 0 : collection.overruns[0].not_kept;
+        EXPECT_EQ(kept + not_kept, c.read);
+        EXPECT_EQ(not_kept == 0, c.all_kept);
+        EXPECT_LE(KeptSizeOf(collection), c.kept_bytes);
+        ASSERT_EQ(collection.overruns.size(), c.time_limit || !c.all_kept ? 1u : 0u);
+        if (!collection.overruns.empty()) {
+            EXPECT_EQ(collection.overruns[0].time_limit, c.time_limit);
         }
+    }
+}
+
+std::string PlantMac(std::size_t address, std::size_t n) {
+    char mac[32];
+    std::snprintf(mac, sizeof mac, "02-00-00-%02zX-%02zX-%02zX", address, n >> 8, n & 0xFF);
+    return mac;
+}
+
+// Heard from 192.0.2.N: CARDS real cards answer first, then a stranger floods the address with
+// `flood` datagrams made by `stray`, as fast as they can be read.
+class FloodedEndpoint final : public UdpEndpoint {
+public:
+    static constexpr std::size_t CARDS = 3;
+
+    FloodedEndpoint(std::size_t flood,
+                    std::function<Bytes(std::size_t address, std::size_t n)> stray)
+        : flood_(flood), stray_(std::move(stray)) {}
+    void SetBoundIP(const std::string& address) override {
+        address_ = std::stoul(address.substr(address.rfind('.') + 1));
+    }
+    void Broadcast(std::u16string_view, std::uint16_t) override {}
+    Datagram ReceiveBuffer(std::span<std::uint8_t> buffer, int) override {
+        if (sent_ == CARDS + flood_)
+            return {};
+        const std::size_t n = sent_++;
+        const Bytes bytes =
+            n < CARDS ? EncodeWire(DecodeWireText(CardReply(PlantMac(address_, n), "10.0.0.1")))
+                      : stray_(address_, n);
+        const std::size_t length = std::min(bytes.size(), buffer.size());
+        std::copy_n(bytes.begin(), length, buffer.begin());
+        return {bytes.size() > buffer.size() ? ReceiveOutcome::Oversized : ReceiveOutcome::Received,
+                length, n < CARDS ? "10.0.0.1" : "192.0.2.250", DISCOVERY_PORT};
+    }
+
+private:
+    std::size_t flood_;
+    std::function<Bytes(std::size_t, std::size_t)> stray_;
+    std::size_t address_ = 0;
+    std::size_t sent_ = 0;
+};
+
+// The costliest stranger: replies of nearly 8 KiB, each with a MAC of its own.
+Bytes LongReply(std::size_t address, std::size_t n) {
+    return EncodeWire(DecodeWireText(CardReply(PlantMac(address, n), "10.0.0.1") +
+                                     ";HN = " + std::string(8000, 'h')));
+}
+
+Bytes Junk(std::size_t, std::size_t n) {
+    return Bytes(RECEIVE_BUFFER_SIZE, static_cast<std::uint8_t>('a' + n % 26));
+}
+
+struct FloodCase {
+    const char* name;
+    std::size_t addresses;
+    std::size_t flood; // datagrams on each address
+    Bytes (*stray)(std::size_t, std::size_t);
+    std::size_t kept_bytes;
+    bool all_kept;
+};
+
+TEST(CollectFromAllTest, AFloodOnEveryAddressKeepsTheScansBudgetInAllAndTheCardsThatCameFirst) {
+    constexpr std::size_t BUDGET = 4 << 20;
+    const FloodCase cases[] = {
+        {"long replies on two addresses", 2, 400, LongReply, BUDGET, false},
+        {"long replies on sixteen addresses keep no more", 16, 400, LongReply, BUDGET, false},
+        // 16 x 400 whole datagrams would be 50 MiB; what their reports need is a small part.
+        {"junk on sixteen addresses is kept as its reports need it", 16, 400, Junk, BUDGET, true},
+        {"junk past a budget it fills is counted", 16, 400, Junk, 256 * 1024, false},
+    };
+    for (const FloodCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto locals = Locals(c.addresses);
+        Collection collection = CollectFromAll(
+            locals, [&] { return std::make_unique<FloodedEndpoint>(c.flood, c.stray); }, 1000,
+            std::chrono::steady_clock::now, {}, c.kept_bytes);
+        EXPECT_LE(KeptSizeOf(collection), c.kept_bytes);
+        EXPECT_TRUE(collection.failures.empty());
+
+        std::vector<std::size_t> seen(c.addresses);
+        for (const Arrival& arrival : collection.arrivals)
+            ++seen[arrival.local_index];
+        for (const Rejection& rejection : collection.rejected) {
+            ++seen[rejection.local_index];
+            EXPECT_EQ(rejection.length, RECEIVE_BUFFER_SIZE);
+            EXPECT_EQ(rejection.first_bytes.size(), REJECTED_BYTES_KEPT);
+        }
+        for (const CollectionOverrun& overrun : collection.overruns) {
+            EXPECT_FALSE(overrun.time_limit);
+            seen[overrun.local_index] += overrun.not_kept;
+        }
+        EXPECT_EQ(collection.overruns.empty(), c.all_kept);
+        for (std::size_t k = 0; k < c.addresses; ++k)
+            EXPECT_EQ(seen[k], FloodedEndpoint::CARDS + c.flood)
+                << "address " << k << ": every datagram kept or counted";
+
+        const ScanResult result = MergeArrivals(locals, std::move(collection));
+        const CardLookup lookup(result);
+        for (std::size_t k = 0; k < c.addresses; ++k)
+            for (std::size_t n = 0; n < FloodedEndpoint::CARDS; ++n)
+                EXPECT_NE(lookup.Find(DecodeWireText(PlantMac(k + 1, n))), nullptr)
+                    << "address " << k << ", card " << n << ": it answered before the flood";
     }
 }
 

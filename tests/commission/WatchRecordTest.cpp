@@ -43,7 +43,7 @@ TEST(WatchRecordTest, EachLineIsThePlanRowWithWhatBecameOfIt) {
               "2026-03-01T08:15:02.250Z");
     // The plan's own CSV guard holds for the record's cells.
     EXPECT_EQ(RecordLine(awaited, TIME),
-              "02-00-00-00-00-02,192.0.2.102,,,off,'=line-02,,,192.168.0.10,sent,yes,"
+              "02-00-00-00-00-02,192.0.2.102,,,off,\"'=line-02\",,,192.168.0.10,sent,yes,"
               "2026-03-01T08:15:02.250Z");
 }
 

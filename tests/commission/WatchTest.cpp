@@ -332,6 +332,13 @@ TEST(WatchTest, TheHandOutLeavesAloneWhatItMustAndSaysWhy) {
          {"appeared 05", "assigned 05 192.0.2.101 line-01 not sent: 02-00-00-00-00-05 reports a "
                          "password, and none was given for it"},
          0},
+        {"a card whose MAC no plan can name gets nothing, and says why",
+         std::nullopt,
+         u"",
+         {u"02-00-00-00-\u000100-05"},
+         {"appeared 05", "refused 05: card 02-00-00-00-\\x0100-05 is left out of the plan: its MAC "
+                         "contains a control character, so no plan can name it"},
+         0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -241,12 +241,13 @@ TEST_F(StressTest, ASenderThatNeverFallsSilentIsCutAtTheCollectionsLimit) {
 }
 
 // Card namespace 1: ten cards. Card namespace 2: a stranger that floods the scan with 30,000
-// datagrams of up to 8192 bytes, 120 MB that norvane-cli once kept whole. It keeps the first
-// KEPT_DATAGRAMS_PER_ADDRESS (the cards among them), counts the rest and says so.
-TEST_F(StressTest, AFloodIsCountedPastTheCliCapAndItsMemoryStaysBounded) {
+// datagrams of up to 8192 bytes, 120 MB that norvane-cli once kept whole, then the first 4,096
+// of. Of each it now keeps what --verbose would show, so it reads them all and keeps them all.
+TEST_F(StressTest, AFloodOfStrayDatagramsIsKeptAsItsReportsNeedAndItsMemoryStaysSmall) {
     constexpr int FLOOD = 30'000;
-    // The cap's datagrams at their largest, and room for the program itself.
-    constexpr long RESIDENT_LIMIT_KB = 4096 * 8 + 32 * 1024;
+    // The program itself, and what 30,000 reports of a rejected datagram take, a few hundred bytes
+    // each; the datagrams whole would take 120 MB.
+    constexpr long RESIDENT_LIMIT_KB = 32 * 1024;
     const auto cards = StartCards(1, 10, seconds(90));
     const auto stranger = StartStranger("flood", FLOOD, 8192, 0);
 
@@ -258,8 +259,8 @@ TEST_F(StressTest, AFloodIsCountedPastTheCliCapAndItsMemoryStaysBounded) {
                 run.usage.ru_maxrss, err.c_str());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(MacsNamed(FileText(LabFile("flood.out")), 10), 10u);
-    EXPECT_NE(err.find(" past the first 4096, not kept"), std::string::npos);
-    EXPECT_NE(err.find(": 4096 datagrams, 10 cards"), std::string::npos);
+    EXPECT_EQ(err.find(" not kept"), std::string::npos);
+    EXPECT_NE(err.find(" datagrams, 10 cards, 0 duplicates, "), std::string::npos);
     EXPECT_LT(run.usage.ru_maxrss, RESIDENT_LIMIT_KB);
 }
 

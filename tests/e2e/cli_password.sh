@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Passwords reach the card but never the outputs: not stdout or stderr, not the process's command
-# line, not the terminal (no echo at the prompt).
+# line, not the terminal (no echo at the prompt). A new password alone ends "password sent", as
+# no scan can show whether the card took it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 : "${NORVANE_CLI:?}"
 
@@ -95,8 +96,29 @@ for ((tries = 0; tries < 100; tries++)); do
 done
 expect_count "$WORK/card.log" "^configure mac=$MAC outcome=applied$" 3
 
+# A new password alone is sent, never "applied": no scan shows a password. With a wrong current
+# password the card ignores the command and answers as before, and the result is the same words;
+# with the right one it takes the new password, which a command with it then proves.
+UNSET=Never-Set-43
+printf '%s\n%s\n' "$OLD" "$UNSET" >"$WORK/wrong.in"
+"$NORVANE_CLI" configure "$MAC" --password-stdin --new-password \
+    <"$WORK/wrong.in" >"$WORK/wrong.out" 2>"$WORK/wrong.err" || fail "password alone, wrong one"
+expect_line "$WORK/wrong.out" "password sent"
+expect_count "$WORK/card.log" "^configure mac=$MAC outcome=wrong-password$" 1
+printf '%s\n%s\n' "$NEW" "$OLD" >"$WORK/right.in"
+"$NORVANE_CLI" configure "$MAC" --password-stdin --new-password \
+    <"$WORK/right.in" >"$WORK/right.out" 2>"$WORK/right.err" || fail "password alone, right one"
+expect_line "$WORK/right.out" "password sent"
+expect_count "$WORK/card.log" "^configure mac=$MAC outcome=applied$" 4
+printf '%s\n' "$OLD" >"$WORK/back.in"
+"$NORVANE_CLI" configure "$MAC" --password-stdin --hostname with-old \
+    <"$WORK/back.in" >"$WORK/back.out" 2>"$WORK/back.err" || fail "configure with the old password again"
+expect_line "$WORK/back.out" "applied"
+
 stop_cards
-for file in cmdlines stdin.out stdin.err terminal.out new.out new.err card.log card.err; do
+for file in cmdlines stdin.out stdin.err terminal.out new.out new.err wrong.out wrong.err \
+    right.out right.err back.out back.err card.log card.err; do
     expect_absent "$WORK/$file" "$OLD"
     expect_absent "$WORK/$file" "$NEW"
+    expect_absent "$WORK/$file" "$UNSET"
 done

@@ -6,6 +6,7 @@
 #include "FakeSegment.h"
 #include "PlanFile.h"
 #include "PlanReader.h"
+#include "ReplyValues.h"
 #include "TestFifo.h"
 
 #include <chrono>
@@ -26,6 +27,7 @@ using commission::ToUtf8;
 using commission::testing::Card;
 using commission::testing::FakeSegment;
 using testing::FactoryCards;
+using testing::FakeControls;
 using testing::Lab;
 using testing::Wide;
 
@@ -344,25 +346,42 @@ TEST(CommissionFormTest, ASecondApplyJudgesTheCardsAsTheyAnswered) {
     EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "unchanged");
 }
 
-TEST(CommissionFormTest, ANewPasswordIsSentToTickedCardsThatPlanNothingElse) {
-    std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
-        cards[i].card.password = i == 1 ? u"" : u"secret";
+TEST(CommissionFormTest, ANewPasswordAloneEndsPasswordSentWhetherOrNotTheCardTookIt) {
+    // The simulated cards ignore a command with a wrong current password, as cards do.
+    struct Case {
+        const char* proves;
+        std::u16string typed;
+        std::u16string password_after; // of the cards that have one
+        std::string host_name_row;     // the result of the row whose host name changes too
+    };
+    const Case cases[] = {
+        {"the right current password: the cards take the new one", u"secret", u"fresh", "applied"},
+        {"a wrong current password: the cards keep theirs, and only the host name tells", u"wrong",
+         u"secret", "still different; hn sent press-9, reported cardsim"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+            cards[i].card.password = i == 1 ? u"" : u"secret";
+        }
+        Lab lab(cards);
+        lab.Tick({0, 1, 2});
+        lab.form->CellEdited(CommissionColumn::HostName, 2, u"press-9");
+        lab.controls.password = c.typed;
+        lab.controls.change_password = true;
+        lab.controls.new_password = u"fresh";
+        lab.form->Apply_BClick();
+        EXPECT_EQ(lab.segment.commands.size(), 2u) << "none to the card without a password";
+        EXPECT_EQ(lab.segment.cards[0].card.password, c.password_after);
+        EXPECT_EQ(lab.segment.cards[1].card.password, u"");
+        EXPECT_EQ(lab.segment.cards[2].card.password, c.password_after);
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "password sent")
+            << "no scan shows a password: the same result either way";
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "unchanged");
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), c.host_name_row);
     }
-    Lab lab(cards);
-    lab.Tick({0, 1, 2});
-    lab.controls.password = u"secret";
-    lab.controls.change_password = true;
-    lab.controls.new_password = u"fresh";
-    lab.form->Apply_BClick();
-    EXPECT_EQ(lab.segment.commands.size(), 2u);
-    EXPECT_EQ(lab.segment.cards[0].card.password, u"fresh");
-    EXPECT_EQ(lab.segment.cards[1].card.password, u"");
-    EXPECT_EQ(lab.segment.cards[2].card.password, u"fresh");
-    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), "applied");
-    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 1), "unchanged");
-    EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 2), "applied");
 }
 
 class PlanFile {
@@ -615,6 +634,63 @@ TEST(CommissionFormTest, TheNewPasswordServesWhileChangePasswordIsTickedForACard
         lab.Tick(rule.ticked);
         EXPECT_EQ(lab.controls.password_enabled, rule.password_enabled);
         EXPECT_EQ(lab.controls.new_password_enabled, rule.new_password_enabled);
+    }
+}
+
+// The window names a card in its plan by the MAC the card reported, whatever a reply carried
+// there: Save Plan writes what Open Plan reads back, and a card no plan can name is a conflict
+// on its row until it is unticked.
+TEST(CommissionFormTest, SavePlanWritesWhatOpenPlanReadsBackWhateverTheCardsReported) {
+    using commission::testing::Heard;
+    using commission::testing::ReplyWith;
+    for (const commission::testing::ReplyValue& value : commission::testing::ReplyValues()) {
+        SCOPED_TRACE(value.name);
+        commission::ScanResult scan;
+        scan.locals = {{"eth1", "192.0.2.1", "255.255.255.0"}};
+        scan.own = scan.locals;
+        scan.cards = {Heard(ReplyWith("", "192.0.2.50", "MAC", value.bytes)),
+                      Heard(ReplyWith("02-00-00-00-00-0B", "192.0.2.51", "HN", value.bytes))};
+        FakeSegment segment;
+        FakeControls controls;
+        CommissionForm form(controls, scan, segment.MakeLan());
+        form.Initialise();
+        form.RowTicked(0, true);
+        form.RowTicked(1, true);
+        form.CellEdited(CommissionColumn::NewIp, 0, u"192.0.2.100");
+        form.CellEdited(CommissionColumn::NewIp, 1, u"192.0.2.101");
+        PlanFile file("commission-odd-mac.csv");
+        file.Write("");
+        controls.path = file.Path();
+        form.SavePlan_BClick();
+        if (!value.names_a_card) {
+            EXPECT_EQ(controls.boxes, std::vector<std::string>{"Mend the values shown on their "
+                                                               "rows first: the plan would not "
+                                                               "read back."});
+            EXPECT_EQ(controls.Cell(CommissionColumn::Result, 0).find("conflict: MAC: "), 0u)
+                << controls.Cell(CommissionColumn::Result, 0);
+            EXPECT_FALSE(controls.buttons[CommissionButton::Apply]);
+            EXPECT_EQ(file.Read(), "");
+            form.RowTicked(0, false);
+            controls.boxes.clear();
+            form.SavePlan_BClick();
+            EXPECT_TRUE(controls.buttons[CommissionButton::Apply]);
+        }
+        EXPECT_TRUE(controls.boxes.empty());
+        std::vector<commission::PlanRow> rows;
+        ASSERT_NO_THROW(rows = commission::ReadPlan(file.Read())) << file.Read();
+        ASSERT_EQ(rows.size(), value.names_a_card ? 2u : 1u);
+        EXPECT_EQ(rows.back().mac, u"02-00-00-00-00-0B");
+        EXPECT_EQ(rows.front().mac == scan.cards[0].card.mac, value.names_a_card);
+
+        FakeControls opened_controls;
+        CommissionForm opened(opened_controls, scan, segment.MakeLan());
+        opened.Initialise();
+        opened_controls.path = file.Path();
+        opened.OpenPlan_BClick();
+        EXPECT_EQ(opened_controls.status, "");
+        EXPECT_EQ(opened_controls.ticked[0], value.names_a_card);
+        EXPECT_TRUE(opened_controls.ticked[1]);
+        EXPECT_EQ(opened_controls.Cell(CommissionColumn::NewIp, 1), "192.0.2.101");
     }
 }
 

@@ -25,9 +25,14 @@ using testing::Reply;
 
 using testing::Act;
 using testing::CardReply;
+using testing::CardReplyWithType;
+using testing::CardText;
 using testing::ClickDuringScan;
 using testing::CLICKS_DURING_SCAN;
+using testing::FormulasIn;
 using testing::FourCards;
+using testing::HostileCell;
+using testing::HostileCellsInReplies;
 
 const std::string LOCAL = "192.0.2.1";
 
@@ -172,6 +177,31 @@ TEST_F(MainWindowLogicTest, ScanListsCardsInArrivalOrderAndSelectsTheFirst) {
     EXPECT_TRUE(window.Visible(MainButton::Edit));
     EXPECT_TRUE(window.Visible(MainButton::View));
     EXPECT_TRUE(Idle());
+}
+
+// Copy: the selected card's row, each cell guarded for a spreadsheet, whatever the card sent.
+TEST_F(MainWindowLogicTest, CopyGivesTheSelectedRowGuardedCellByCell) {
+    EXPECT_EQ(logic.CopiedRow(), std::nullopt);
+    const std::vector<HostileCell> cells = HostileCellsInReplies();
+    ASSERT_GE(cells.size(), 15u);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        CardsAnswer({CardReplyWithType(static_cast<int>(i + 1), CardText(cells[i].value))});
+    logic.FormShow();
+    ASSERT_EQ(logic.heard_on().size(), cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(cells[i].name);
+        const int row = static_cast<int>(i + 1);
+        ASSERT_EQ(window.GridCell(5, row), CardText(cells[i].value));
+        Click(row);
+        const std::optional<std::string> copied = logic.CopiedRow();
+        ASSERT_TRUE(copied);
+        const std::u16string mac = window.GridCell(6, row);
+        EXPECT_EQ(*copied, "192.0.2.10\t255.255.255.0\t192.0.2.1\tOFF\t3.02\t" + cells[i].pasted +
+                               "\t" + std::string(mac.begin(), mac.end()));
+        EXPECT_EQ(FormulasIn(*copied), std::vector<std::string>{});
+    }
+    Click(static_cast<int>(cells.size()) + 1);
+    EXPECT_EQ(logic.CopiedRow(), std::nullopt) << "a row without a card";
 }
 
 TEST_F(MainWindowLogicTest, ScanWithoutCardsLeavesNothingToEditOrView) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Anybus.h"
+#include "HostileCells.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,33 @@ inline std::u16string CardReply(int number, std::u16string_view ip = u"192.0.2.1
     return u"Protocol version = 1.1;FB type = EtherNet/IP;Module version = 3.02;MAC = " +
            CardMac(number) + u";IP = " + std::u16string(ip) +
            u";SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF";
+}
+
+// The scan reply of card `number` (1 to 255, MAC 02-00-00-00-01-XX) whose Type is `fb_type`: its
+// last field, where a NUL keeps a ';' after it.
+inline std::u16string CardReplyWithType(int number, std::u16string_view fb_type) {
+    static constexpr char16_t HEX[] = u"0123456789ABCDEF";
+    return u"Protocol version = 1.1;Module version = 3.02;MAC = 02-00-00-00-01-" +
+           std::u16string{HEX[number >> 4 & 0xF], HEX[number & 0xF]} +
+           u";IP = 192.0.2.10;SN = 255.255.255.0;GW = 192.0.2.1;DHCP = OFF;FB type = " +
+           std::u16string(fb_type);
+}
+
+// The hostile cells that a reply's last field carries as they are: ASCII (a reply has one byte a
+// character), nothing at either end that the reading trims, no ';' before a NUL.
+inline std::vector<HostileCell> HostileCellsInReplies() {
+    std::vector<HostileCell> carried;
+    for (const HostileCell& c : HostileCells()) {
+        const std::string& v = c.value;
+        const bool ascii = std::all_of(
+            v.begin(), v.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        const bool untrimmed = v.empty() || (static_cast<unsigned char>(v.front()) > ' ' &&
+                                             static_cast<unsigned char>(v.back()) > ' ');
+        const bool whole = v.substr(0, v.find('\0')).find(';') == std::string::npos;
+        if (ascii && untrimmed && whole)
+            carried.push_back(c);
+    }
+    return carried;
 }
 
 // Four cards, 192.0.2.11 to 192.0.2.14, and a row clicked while a scan lists them (0 for none)

@@ -1,5 +1,7 @@
 #include "WindowDesign.h"
 
+#include "CaptionFit.h"
+
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
@@ -55,6 +57,34 @@ TEST(WindowDesignTest, EveryCommissionControlHasAnAccessKeyOfItsOwn) {
         EXPECT_NE(AccessKey(control->caption), '\0')
             << std::string(control->name.begin(), control->name.end());
     EXPECT_EQ(AccessKey(window::STOP_WATCHING), AccessKey(window::Watch_B.caption));
+}
+
+// A longer text widens its control, never narrows it; a button keeps its centre, a label its
+// left edge.
+TEST(WindowDesignTest, ACaptionedControlGrowsToItsText) {
+    using norvane::Growth;
+    struct Row {
+        const char* name;
+        int needed;
+        Growth growth;
+        Rect place;
+    };
+    const Rect designed = {68, 184, 90, 25};
+    const Row rows[] = {
+        {"a shorter text keeps the designed place", 40, Growth::AboutCentre, designed},
+        {"a text of the designed width keeps it", 90, Growth::Rightward, designed},
+        {"a label grows to the right", 101, Growth::Rightward, {68, 184, 101, 25}},
+        {"a button grows about its centre", 100, Growth::AboutCentre, {63, 184, 100, 25}},
+        {"an odd growth puts the odd pixel right", 93, Growth::AboutCentre, {67, 184, 93, 25}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Rect grown = norvane::Grown(designed, row.needed, row.growth);
+        EXPECT_EQ(grown.left, row.place.left);
+        EXPECT_EQ(grown.top, row.place.top);
+        EXPECT_EQ(grown.width, row.place.width);
+        EXPECT_EQ(grown.height, row.place.height);
+    }
 }
 
 } // namespace

@@ -10,8 +10,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/gui_lib.sh"
 COMMISSION="Commission Cards"
 printf 'sesame\n' >"$WORK/lock.password"
 start_card s1 "$NETLAB_CARD1" --count 6 --mac 02-00-00-00-01-01 --ip 192.0.2.101
+# The second segment's cards name their type as a formula, which Copy writes as text.
+HOSTILE_TYPE='=HYPERLINK("http://x","y")'
 start_card s2 "$NETLAB_CARD2" --count 4 --mac 02-00-00-00-02-01 --ip 198.51.100.101 \
-    --reply broadcast
+    --reply broadcast --fb-type "$HOSTILE_TYPE"
 LOGS=("$WORK/s1.log" "$WORK/s2.log")
 
 expect_control() { # NAME LINE-START
@@ -22,16 +24,32 @@ commands_seen() {
 }
 
 # The grid's menu from the keyboard (Shift+F10 at the selected row): "Copy" puts the selected
-# row on the clipboard, tab-separated; "Save List…" writes what norvane-cli export writes.
+# row on the clipboard, tab-separated, each cell guarded for a spreadsheet; "Save List…" writes
+# what norvane-cli export writes.
 start_norvane
 dump "$MAIN" main
 until_rows main 10 '[0-9.]+\|.*'
 focus "$MAIN"
+# expect_copy: "Copy" of the selected row gives its cells as the dump shows them (quotes escaped
+# there), tab-separated, the type of the second segment's cards quoted and written as text.
+expect_copy() {
+    keys shift+F10 o
+    dump "$MAIN" main
+    local row
+    row=$(sed -n 's/^selected: //p' "$WORK/main.dump")
+    copied=$(grep "^row $row: " "$WORK/main.dump" |
+        sed -E -e "s/^row $row: (.*) at -?[0-9]+ -?[0-9]+\$/\1/" -e 's/\\"/"/g' | tr '|' '\t')
+    copied=${copied//"$HOSTILE_TYPE"/"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""}
+    [[ $("$WINE" "$WINDOW_PROBE_EXE" clipboard) == "$copied" ]] ||
+        fail "Copy put $("$WINE" "$WINDOW_PROBE_EXE" clipboard | od -c) on the clipboard, not row $row: $copied"
+}
 click main "row 2:"
-keys shift+F10 o
-expected=$(grep '^row 2: ' "$WORK/main.dump" | sed -E 's/^row 2: (.*) at -?[0-9]+ -?[0-9]+$/\1/' | tr '|' '\t')
-[[ $("$WINE" "$WINDOW_PROBE_EXE" clipboard) == "$expected" ]] ||
-    fail "Copy put $("$WINE" "$WINDOW_PROBE_EXE" clipboard | od -c) on the clipboard, not row 2"
+expect_copy
+keys End
+expect_copy
+[[ $copied == *$'\t"\'=HYPERLINK(""http://x"",""y"")"\t'* ]] || fail "the last row's type: $copied"
+# Back to the top, where the clicks below find row 1.
+keys Home
 keys shift+F10 s
 file_box "Save List" "$WORK/list.csv"
 wait_for_file "$WORK/list.csv"

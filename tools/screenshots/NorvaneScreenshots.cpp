@@ -6,11 +6,13 @@
 // named for it: main-window@2x.png.
 #include "Application.h"
 #include "Commission_Form.h"
+#include "DesktopLanguage.h"
 #include "IPAddressControl.h"
 #include "Main.h"
 #include "ModalScript.h"
 #include "NetworkNamespace.h"
 #include "StringGrid.h"
+#include "Translation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
                      norvane::lab::OutsideLabRefusal("norvane_screenshots").c_str());
         return 1;
     }
+    // In the desktop's language, as the program chooses it (LANG=de_DE.UTF-8 for German).
+    norvane::SetLanguage(norvane::LanguageOfLocale(norvane::LocaleVariablesOfProcess()));
     Application application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
 

@@ -1,0 +1,386 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Norvane version %1</source>
+        <comment>The window's caption; %1 is the program's version.</comment>
+        <translation>Norvane Version %1</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <comment>Opens the card's web page.</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Double Click to change Network Settings</source>
+        <translation>Doppelklick ändert die Netzwerkeinstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Commission Cards…</source>
+        <comment>The grid's menu; &quot;&amp;&quot; marks the access key.</comment>
+        <translation>Karten in &amp;Betrieb nehmen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save List…</source>
+        <translation>Liste &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Browser Error</source>
+        <translation>Browserfehler</translation>
+    </message>
+    <message>
+        <source>A system error occured.  The system may be busy.
+Try openning the web page again, if this error occurs again
+verify that the IP Address is accessable from your computer.  </source>
+        <translation>Ein Systemfehler ist aufgetreten. Das System ist möglicherweise ausgelastet.
+Öffnen Sie die Webseite erneut. Tritt dieser Fehler wieder auf,
+prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <comment>Grid column: the IP address.</comment>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <comment>Grid column: the subnet mask.</comment>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>GW</source>
+        <comment>Grid column: the default gateway.</comment>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>Configure IP Address</source>
+        <translation>IP-Adresse konfigurieren</translation>
+    </message>
+    <message>
+        <source>Cannot Send Setting</source>
+        <translation>Einstellung kann nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC-Adresse:</translation>
+    </message>
+    <message>
+        <source>Ethernet Configuration</source>
+        <translation>Ethernet-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>Sends the settings to the card.</comment>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IP Address: </source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetzmaske:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Standardgateway:</translation>
+    </message>
+    <message>
+        <source>Primary DNS:</source>
+        <translation>Primärer DNS:</translation>
+    </message>
+    <message>
+        <source>Secondary DNS:</source>
+        <translation>Sekundärer DNS:</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>Hostname:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Kennwort:</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Kennwort ändern</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>DHCP on.</comment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>DHCP off.</comment>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Norvane Help</source>
+        <translation>Norvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>Norvane</source>
+        <translation>Norvane</translation>
+    </message>
+    <message>
+        <source>This software is used to configure the Tarvelle Ostrum and Tarvelle Voltmere Ethernet communication cards.</source>
+        <translation>Mit dieser Software werden die Ethernet-Kommunikationskarten Tarvelle Ostrum und Tarvelle Voltmere konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Using Norvane</source>
+        <translation>Norvane verwenden</translation>
+    </message>
+    <message>
+        <source>When the program is started, it will scan your network for any device using an Anybus Ethernet card. Each device can be identified by its MAC Address. By double-clicking on one of the devices, you will bring up a window that will allow you to change the network details ( IP address, Subnet Mask, etc...) so that the device will work properly with your network.</source>
+        <translation>Beim Start durchsucht das Programm Ihr Netzwerk nach allen Geräten mit einer Anybus-Ethernet-Karte. Jedes Gerät ist an seiner MAC-Adresse zu erkennen. Ein Doppelklick auf eines der Geräte öffnet ein Fenster, in dem Sie die Netzwerkeinstellungen (IP-Adresse, Subnetzmaske usw.) so ändern können, dass das Gerät in Ihrem Netzwerk richtig arbeitet.</translation>
+    </message>
+    <message>
+        <source>It is recommended to turn DHCP off so that the address does not change when the unit is powered down.</source>
+        <translation>Es wird empfohlen, DHCP auszuschalten, damit sich die Adresse nicht ändert, wenn das Gerät ausgeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>Tarvelle Ostrum</source>
+        <translation>Tarvelle Ostrum</translation>
+    </message>
+    <message>
+        <source>Tel: 555-0147</source>
+        <translation>Tel.: 555-0147</translation>
+    </message>
+</context>
+<context>
+    <name>CommissionWindow</name>
+    <message>
+        <source>Commission Cards</source>
+        <translation>Karten in Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>F&amp;irst address</source>
+        <comment>&quot;&amp;&quot; marks the access key; each must be unique in the window.</comment>
+        <translation>&amp;Erste Adresse</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Schrittweite</translation>
+    </message>
+    <message>
+        <source>&amp;Mask</source>
+        <translation>&amp;Maske</translation>
+    </message>
+    <message>
+        <source>&amp;Gateway</source>
+        <translation>&amp;Gateway</translation>
+    </message>
+    <message>
+        <source>DNS &amp;1</source>
+        <translation>DNS &amp;1</translation>
+    </message>
+    <message>
+        <source>DNS &amp;2</source>
+        <translation>DNS &amp;2</translation>
+    </message>
+    <message>
+        <source>Host &amp;names</source>
+        <translation>&amp;Hostnamen</translation>
+    </message>
+    <message>
+        <source>&amp;DHCP</source>
+        <translation>&amp;DHCP</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>Aus&amp;füllen</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>Passwo&amp;rd</source>
+        <translation>Kenn&amp;wort</translation>
+    </message>
+    <message>
+        <source>C&amp;hange password</source>
+        <translation>Kennwort ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>New pa&amp;ssword</source>
+        <translation>Ne&amp;ues Kennwort</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>S&amp;top Waiting</source>
+        <translation>Warten &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan…</source>
+        <translation>Plan &amp;öffnen…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Plan…</source>
+        <translation>Plan s&amp;peichern…</translation>
+    </message>
+    <message>
+        <source>Assign as the&amp;y appear</source>
+        <translation>Beim Erscheinen &amp;zuweisen</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>Beobach&amp;ten</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults…</source>
+        <translation>Ergebn&amp;isse speichern…</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>Beobach&amp;ten beenden</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <comment>Column heading.</comment>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Current IP</source>
+        <translation>Aktuelle IP</translation>
+    </message>
+    <message>
+        <source>New IP</source>
+        <translation>Neue IP</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>UnsendableSetting</name>
+    <message>
+        <source>Character %1 of the %2, %3, is %4.</source>
+        <comment>%1: the position; %2: the field (below); %3: the character and its code; %4: what is wrong with it (below).</comment>
+        <translation>Zeichen %1 %2, %3, ist %4.</translation>
+    </message>
+    <message>
+        <source>Character %1 of the %2 is %3.</source>
+        <comment>%1: the position; %2: the field (below); %3: what is wrong with it (below).</comment>
+        <translation>Zeichen %1 %2 ist %3.</translation>
+    </message>
+    <message>
+        <source>The host name is %1 characters long, and a card keeps %2 at most.</source>
+        <translation>Der Hostname ist %1 Zeichen lang; eine Karte speichert höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been sent.</source>
+        <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>host name</source>
+        <comment>The field, as it stands in &quot;Character %1 of the %2&quot;.</comment>
+        <translation>des Hostnamens</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <comment>The field, as it stands in &quot;Character %1 of the %2&quot;.</comment>
+        <translation>des Kennworts</translation>
+    </message>
+    <message>
+        <source>new password</source>
+        <comment>The field, as it stands in &quot;Character %1 of the %2&quot;.</comment>
+        <translation>des neuen Kennworts</translation>
+    </message>
+    <message>
+        <source>a semicolon, which would end the field early in the command</source>
+        <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
+        <translation>ein Semikolon, das das Feld im Befehl vorzeitig beenden würde</translation>
+    </message>
+    <message>
+        <source>outside 7-bit ASCII and would reach the card as &quot;?&quot;</source>
+        <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
+        <translation>außerhalb von 7-Bit-ASCII und käme bei der Karte als „?“ an</translation>
+    </message>
+    <message>
+        <source>a control character, which cannot be sent to the card</source>
+        <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
+        <translation>ein Steuerzeichen, das nicht an die Karte gesendet werden kann</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,386 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Norvane version %1</source>
+        <comment>The window's caption; %1 is the program's version.</comment>
+        <translation>Norvane 版本 %1</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <comment>Opens the card's web page.</comment>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Double Click to change Network Settings</source>
+        <translation>双击以更改网络设置</translation>
+    </message>
+    <message>
+        <source>&amp;Commission Cards…</source>
+        <comment>The grid's menu; &quot;&amp;&quot; marks the access key.</comment>
+        <translation>调试通信卡(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Save List…</source>
+        <translation>保存列表(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Browser Error</source>
+        <translation>浏览器错误</translation>
+    </message>
+    <message>
+        <source>A system error occured.  The system may be busy.
+Try openning the web page again, if this error occurs again
+verify that the IP Address is accessable from your computer.  </source>
+        <translation>发生系统错误。系统可能正忙。
+请再次尝试打开网页。如果此错误再次出现，
+请确认从您的计算机可以访问该 IP 地址。</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <comment>Grid column: the IP address.</comment>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <comment>Grid column: the subnet mask.</comment>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>GW</source>
+        <comment>Grid column: the default gateway.</comment>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>Configure IP Address</source>
+        <translation>配置 IP 地址</translation>
+    </message>
+    <message>
+        <source>Cannot Send Setting</source>
+        <translation>无法发送设置</translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation>MAC 地址：</translation>
+    </message>
+    <message>
+        <source>Ethernet Configuration</source>
+        <translation>以太网配置</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>Sends the settings to the card.</comment>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IP Address: </source>
+        <translation>IP 地址：</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>Primary DNS:</source>
+        <translation>首选 DNS：</translation>
+    </message>
+    <message>
+        <source>Secondary DNS:</source>
+        <translation>备用 DNS：</translation>
+    </message>
+    <message>
+        <source>Hostname:</source>
+        <translation>主机名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新密码：</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>DHCP on.</comment>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>DHCP off.</comment>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Norvane Help</source>
+        <translation>Norvane 帮助</translation>
+    </message>
+    <message>
+        <source>Norvane</source>
+        <translation>Norvane</translation>
+    </message>
+    <message>
+        <source>This software is used to configure the Tarvelle Ostrum and Tarvelle Voltmere Ethernet communication cards.</source>
+        <translation>本软件用于配置 Tarvelle Ostrum 和 Tarvelle Voltmere 以太网通信卡。</translation>
+    </message>
+    <message>
+        <source>Using Norvane</source>
+        <translation>使用 Norvane</translation>
+    </message>
+    <message>
+        <source>When the program is started, it will scan your network for any device using an Anybus Ethernet card. Each device can be identified by its MAC Address. By double-clicking on one of the devices, you will bring up a window that will allow you to change the network details ( IP address, Subnet Mask, etc...) so that the device will work properly with your network.</source>
+        <translation>程序启动时，会在网络中扫描所有使用 Anybus 以太网卡的设备。每台设备都可以通过其 MAC 地址识别。双击其中一台设备，将打开一个窗口，您可以在其中更改网络设置（IP 地址、子网掩码等），使设备在您的网络中正常工作。</translation>
+    </message>
+    <message>
+        <source>It is recommended to turn DHCP off so that the address does not change when the unit is powered down.</source>
+        <translation>建议关闭 DHCP，以免设备断电后地址发生变化。</translation>
+    </message>
+    <message>
+        <source>Tarvelle Ostrum</source>
+        <translation>Tarvelle Ostrum</translation>
+    </message>
+    <message>
+        <source>Tel: 555-0147</source>
+        <translation>电话：555-0147</translation>
+    </message>
+</context>
+<context>
+    <name>CommissionWindow</name>
+    <message>
+        <source>Commission Cards</source>
+        <translation>调试通信卡</translation>
+    </message>
+    <message>
+        <source>F&amp;irst address</source>
+        <comment>&quot;&amp;&quot; marks the access key; each must be unique in the window.</comment>
+        <translation>起始地址(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>步长(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Mask</source>
+        <translation>掩码(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Gateway</source>
+        <translation>网关(&amp;G)</translation>
+    </message>
+    <message>
+        <source>DNS &amp;1</source>
+        <translation>DNS &amp;1</translation>
+    </message>
+    <message>
+        <source>DNS &amp;2</source>
+        <translation>DNS &amp;2</translation>
+    </message>
+    <message>
+        <source>Host &amp;names</source>
+        <translation>主机名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;DHCP</source>
+        <translation>&amp;DHCP</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>填充(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>通信卡(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Passwo&amp;rd</source>
+        <translation>密码(&amp;R)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange password</source>
+        <translation>更改密码(&amp;H)</translation>
+    </message>
+    <message>
+        <source>New pa&amp;ssword</source>
+        <translation>新密码(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>S&amp;top Waiting</source>
+        <translation>停止等待(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plan…</source>
+        <translation>打开计划(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Plan…</source>
+        <translation>保存计划(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Assign as the&amp;y appear</source>
+        <translation>出现时分配(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>监视(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults…</source>
+        <translation>保存结果(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>停止监视(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>关闭(&amp;E)</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <comment>Column heading.</comment>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Current IP</source>
+        <translation>当前 IP</translation>
+    </message>
+    <message>
+        <source>New IP</source>
+        <translation>新 IP</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
+    <name>UnsendableSetting</name>
+    <message>
+        <source>Character %1 of the %2, %3, is %4.</source>
+        <comment>%1: the position; %2: the field (below); %3: the character and its code; %4: what is wrong with it (below).</comment>
+        <translation>%2的第 %1 个字符 %3%4。</translation>
+    </message>
+    <message>
+        <source>Character %1 of the %2 is %3.</source>
+        <comment>%1: the position; %2: the field (below); %3: what is wrong with it (below).</comment>
+        <translation>%2的第 %1 个字符%3。</translation>
+    </message>
+    <message>
+        <source>The host name is %1 characters long, and a card keeps %2 at most.</source>
+        <translation>主机名长 %1 个字符，而通信卡最多保存 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>Nothing has been sent.</source>
+        <translation>未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>host name</source>
+        <comment>The field, as it stands in &quot;Character %1 of the %2&quot;.</comment>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <comment>The field, as it stands in &quot;Character %1 of the %2&quot;.</comment>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>new password</source>
+        <comment>The field, as it stands in &quot;Character %1 of the %2&quot;.</comment>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>a semicolon, which would end the field early in the command</source>
+        <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
+        <translation>是分号，会使该字段在命令中提前结束</translation>
+    </message>
+    <message>
+        <source>outside 7-bit ASCII and would reach the card as &quot;?&quot;</source>
+        <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
+        <translation>超出 7 位 ASCII 范围，到达通信卡时会变成“?”</translation>
+    </message>
+    <message>
+        <source>a control character, which cannot be sent to the card</source>
+        <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
+        <translation>是控制字符，无法发送到通信卡</translation>
+    </message>
+</context>
+</TS>
