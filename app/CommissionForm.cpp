@@ -12,6 +12,7 @@
 #include "ReadError.h"
 #include "TextConversion.h"
 #include "UnsendableSetting.h"
+#include "WatchRecord.h"
 
 #include <algorithm>
 #include <array>
@@ -88,6 +89,27 @@ std::string ResultText(const commission::CardResult& result) {
     return text;
 }
 
+// The index in `scan.locals` of `address`, added when it is not there.
+std::size_t LocalIndex(commission::ScanResult& scan, const std::string& address) {
+    const auto local = std::find_if(scan.locals.begin(), scan.locals.end(),
+                                    [&](const LocalInterface& l) { return l.address == address; });
+    if (local != scan.locals.end())
+        return static_cast<std::size_t>(local - scan.locals.begin());
+    scan.locals.push_back({"", address, ""});
+    return scan.locals.size() - 1;
+}
+
+// An assigned card's result in the words Apply uses, "sent" while it is awaited.
+std::string AssignmentText(const commission::Assignment& assignment) {
+    std::string text = "sent";
+    if (assignment.result)
+        text = ResultText(
+            {nullptr, *assignment.result, assignment.differences, assignment.reason, {}});
+    if (assignment.order_uncertain)
+        text += "; answered with another new card: the order may not be the power-on order";
+    return text;
+}
+
 } // namespace
 
 CommissionForm::CommissionForm(CommissionFormControls& controls, commission::ScanResult scan,
@@ -116,6 +138,24 @@ void CommissionForm::RowTicked(int row, bool ticked) {
     if (!applying_)
         rows_.at(static_cast<std::size_t>(row)).ticked = ticked;
     Refresh();
+}
+
+void CommissionForm::ToggleTicks(const std::vector<int>& rows) {
+    if (!applying_) {
+        const bool all = std::all_of(rows.begin(), rows.end(), [this](int row) {
+            return rows_.at(static_cast<std::size_t>(row)).ticked;
+        });
+        for (int row : rows)
+            rows_.at(static_cast<std::size_t>(row)).ticked = !all;
+    }
+    Refresh();
+}
+
+void CommissionForm::AllTicks_Click() {
+    std::vector<int> all(rows_.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    ToggleTicks(all);
 }
 
 void CommissionForm::CellEdited(CommissionColumn column, int row, const std::u16string& text) {
@@ -177,6 +217,12 @@ void CommissionForm::ShowRow(int row, const Review& review) {
                           value == shown.planned.end() ? std::u16string() : value->second);
     }
     std::string result = ToUtf8(shown.result);
+    // What a watch said of the card: "new" until it has a result, "gone" and "back" after it.
+    if (shown.seen == Seen::Gone || shown.seen == Seen::Back)
+        result =
+            (result.empty() ? "" : result + "; ") + (shown.seen == Seen::Gone ? "gone" : "back");
+    else if (shown.seen == Seen::New && result.empty())
+        result = "new";
     if (const auto problems = review.problems.find(row); problems != review.problems.end())
         result = "conflict: " + Joined(problems->second, "; ");
     else if (const auto warnings = review.warnings.find(row); warnings != review.warnings.end())
@@ -190,27 +236,44 @@ void CommissionForm::Refresh() {
     for (std::size_t i = 0; i < rows_.size(); ++i)
         ShowRow(static_cast<int>(i), review);
     ShowPasswordFields();
-    const bool idle = !applying_;
+    controls_.SetAllTicked(
+        !rows_.empty() &&
+        std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.ticked; }));
+    // A watch lets Fill and the ticks serve, and nothing that sends, opens a box of files or
+    // would start a second loop of events.
+    const bool idle = !applying_ && !watching_;
     controls_.SetButtonEnabled(CommissionButton::Apply, idle && !review.plan.empty() &&
                                                             review.problems.empty() &&
                                                             review.general.empty());
-    controls_.SetButtonEnabled(CommissionButton::Fill, idle);
+    controls_.SetButtonEnabled(CommissionButton::Fill, !applying_);
     controls_.SetButtonEnabled(CommissionButton::OpenPlan, idle);
     controls_.SetButtonEnabled(CommissionButton::SavePlan, idle);
     controls_.SetButtonEnabled(CommissionButton::StopWaiting, applying_);
-    if (!review.general.empty() || general_shown_)
+    controls_.SetButtonEnabled(CommissionButton::Watch, !applying_);
+    controls_.SetButtonEnabled(CommissionButton::AssignAsTheyAppear, idle);
+    controls_.SetButtonEnabled(CommissionButton::SaveResults, idle && !record_.empty());
+    if (watching_)
+        controls_.SetStatus(watch_status_ + (review.general.empty() ? u"" : u"; ") +
+                            Widened(Joined(review.general, "; ")));
+    else if (!review.general.empty() || general_shown_)
         controls_.SetStatus(Widened(Joined(review.general, "; ")));
     general_shown_ = !review.general.empty();
 }
 
 void CommissionForm::ShowPasswordFields() {
-    // A password serves only the ticked cards that report one.
-    const bool serve = std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) {
-        return row.ticked &&
-               scan_.cards[static_cast<std::size_t>(&row - rows_.data())].card.pswd != u"OFF";
-    });
+    // A password serves only the ticked cards that report one, and the cards a watch may assign.
+    const bool assign = controls_.AssignAsTheyAppearChecked();
+    const bool serve =
+        assign || std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) {
+            return row.ticked &&
+                   scan_.cards[static_cast<std::size_t>(&row - rows_.data())].card.pswd != u"OFF";
+        });
     controls_.SetPasswordEnabled(serve);
-    controls_.SetNewPasswordEnabled(serve && controls_.ChangePasswordChecked());
+    controls_.SetNewPasswordEnabled(serve && !assign && controls_.ChangePasswordChecked());
+}
+
+void CommissionForm::AssignAsTheyAppear_CBClick() {
+    ShowPasswordFields();
 }
 
 void CommissionForm::ChangePassword_CBClick() {
@@ -239,9 +302,9 @@ void CommissionForm::Fill_BClick() {
     Refresh();
 }
 
-void CommissionForm::FillRows(const std::vector<int>& ticked) {
+std::optional<CommissionForm::Strip> CommissionForm::ReadStrip() {
     // Each strip value checked as a plan's cell of its column is.
-    std::map<const ReplyField*, std::u16string> strip;
+    Strip strip;
     const std::pair<StripField, std::u16string Anybus::*> checked[] = {
         {StripField::FirstAddress, &Anybus::ip}, {StripField::Mask, &Anybus::sn},
         {StripField::Gateway, &Anybus::gw},      {StripField::Dns1, &Anybus::dns1},
@@ -252,49 +315,68 @@ void CommissionForm::FillRows(const std::vector<int>& ticked) {
         if (text.empty())
             continue;
         try {
-            strip[&Field(member)] = commission::ReadPlanValue(Field(member), ToUtf8(text), 0);
+            strip.values[&Field(member)] =
+                commission::ReadPlanValue(Field(member), ToUtf8(text), 0);
         } catch (const ReadError& error) {
-            return ShowFirstProblem((strip_field == StripField::FirstAddress
-                                         ? std::string("First address")
-                                         : Named(member)) +
-                                    ": " + error.what());
+            ShowFirstProblem((strip_field == StripField::FirstAddress ? std::string("First address")
+                                                                      : Named(member)) +
+                             ": " + error.what());
+            return std::nullopt;
         }
     }
-    std::optional<commission::HostNamePattern> pattern;
+    try {
+        if (const std::u16string text = controls_.StripText(StripField::HostNames); !text.empty())
+            strip.pattern.emplace(ToUtf8(text));
+    } catch (const commission::PatternError& error) {
+        ShowFirstProblem(std::string("Host names: ") + error.what());
+        return std::nullopt;
+    }
+    if (controls_.StripDhcpOn())
+        return strip;
+    const auto first = strip.values.find(&Field(&Anybus::ip));
+    if (first == strip.values.end()) {
+        ShowFirstProblem("First address: type the address the first ticked card gets.");
+        return std::nullopt;
+    }
+    const std::string step_text = ToUtf8(controls_.StripText(StripField::Step));
+    std::uint32_t step = 1;
+    if (!step_text.empty()) {
+        const auto [end, error] =
+            std::from_chars(step_text.data(), step_text.data() + step_text.size(), step);
+        if (error != std::errc() || end != step_text.data() + step_text.size() || step == 0) {
+            ShowFirstProblem("Step: '" + step_text + "' is not a whole number from 1");
+            return std::nullopt;
+        }
+    }
+    commission::PlanRequest& request = strip.request.emplace();
+    request.first = *ParseDottedQuad(std::u16string_view(first->second));
+    request.step = step;
+    if (const auto mask = strip.values.find(&Field(&Anybus::sn)); mask != strip.values.end())
+        request.mask = mask->second;
+    if (const auto gateway = strip.values.find(&Field(&Anybus::gw)); gateway != strip.values.end())
+        request.gateway = gateway->second;
+    request.host_names = strip.pattern;
+    return strip;
+}
+
+void CommissionForm::FillRows(const std::vector<int>& ticked) {
+    const std::optional<Strip> strip = ReadStrip();
+    if (!strip)
+        return;
     std::vector<std::u16string> names;
     try {
-        if (const std::u16string text = controls_.StripText(StripField::HostNames); !text.empty()) {
-            pattern.emplace(ToUtf8(text));
-            names = pattern->Names(ticked.size());
-        }
+        if (strip->pattern)
+            names = strip->pattern->Names(ticked.size());
     } catch (const commission::PatternError& error) {
         return ShowFirstProblem(std::string("Host names: ") + error.what());
     }
 
     std::vector<commission::PlanRow> made(ticked.size());
-    if (!controls_.StripDhcpOn()) {
-        if (!strip.count(&Field(&Anybus::ip)))
-            return ShowFirstProblem("First address: type the address the first ticked card gets.");
-        const std::string step_text = ToUtf8(controls_.StripText(StripField::Step));
-        std::uint32_t step = 1;
-        if (!step_text.empty()) {
-            const auto [end, error] =
-                std::from_chars(step_text.data(), step_text.data() + step_text.size(), step);
-            if (error != std::errc() || end != step_text.data() + step_text.size() || step == 0)
-                return ShowFirstProblem("Step: '" + step_text + "' is not a whole number from 1");
-        }
-        commission::PlanRequest request;
-        request.first = *ParseDottedQuad(std::u16string_view(strip[&Field(&Anybus::ip)]));
-        request.step = step;
-        if (strip.count(&Field(&Anybus::sn)))
-            request.mask = strip[&Field(&Anybus::sn)];
-        if (strip.count(&Field(&Anybus::gw)))
-            request.gateway = strip[&Field(&Anybus::gw)];
-        request.host_names = pattern;
+    if (strip->request) {
         std::vector<const commission::ScannedCard*> cards;
         for (int row : ticked)
             cards.push_back(&scan_.cards[static_cast<std::size_t>(row)]);
-        commission::MadePlan plan = commission::MakePlan(scan_, cards, request);
+        commission::MadePlan plan = commission::MakePlan(scan_, cards, *strip->request);
         if (plan.shortfall)
             return ShowFirstProblem(*plan.shortfall);
         made = std::move(plan.rows);
@@ -309,19 +391,19 @@ void CommissionForm::FillRows(const std::vector<int>& ticked) {
         row.result.clear();
         for (const commission::PlanCell& cell : made[k].settings)
             row.planned[cell.field] = cell.value;
-        if (controls_.StripDhcpOn()) {
+        if (!strip->request) {
             row.planned[&Field(&Anybus::dhcp)] = u"ON";
             if (!names.empty())
                 row.planned[&Field(&Anybus::hn)] = names[k];
         }
         for (std::u16string Anybus::*member : {&Anybus::dns1, &Anybus::dns2})
-            if (strip.count(&Field(member)))
-                row.planned[&Field(member)] = strip[&Field(member)];
+            if (const auto value = strip->values.find(&Field(member)); value != strip->values.end())
+                row.planned[&Field(member)] = value->second;
     }
 }
 
 void CommissionForm::Apply_BClick() {
-    if (applying_)
+    if (applying_ || watching_)
         return;
     controls_.CommitCellEdit();
     const Review review = Reviewed();
@@ -373,9 +455,18 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
         EndApply();
         throw;
     }
+    const auto now = std::chrono::system_clock::now();
     for (const commission::CardResult& result : results) {
         const std::size_t row = result.planned->row->line - 1;
         rows_[row].result = Widened(ResultText(result));
+        Record({*result.planned->row,
+                scan_.cards[row].card.ip,
+                false,
+                {},
+                result.result,
+                result.differences,
+                result.reason},
+               now);
         // What a card answered is what the next plan is judged against, and where it is reached.
         if (result.answer) {
             scan_.cards[row] = *result.answer;
@@ -440,7 +531,7 @@ void CommissionForm::StopWaiting_BClick() {
 }
 
 void CommissionForm::OpenPlan_BClick() {
-    if (applying_)
+    if (applying_ || watching_)
         return;
     const auto path = controls_.AskOpenPlanPath();
     if (!path)
@@ -488,7 +579,7 @@ void CommissionForm::OpenPlan_BClick() {
 }
 
 void CommissionForm::SavePlan_BClick() {
-    if (applying_)
+    if (applying_ || watching_)
         return;
     controls_.CommitCellEdit();
     const Review review = Reviewed();
@@ -513,11 +604,231 @@ void CommissionForm::SavePlan_BClick() {
 }
 
 bool CommissionForm::CloseQuery() {
-    if (!applying_)
+    if (!applying_ && !watching_)
         return true;
     close_asked_ = true;
     stop_.request_stop();
     return false;
+}
+
+std::optional<commission::HandOut> CommissionForm::StripHandOut() {
+    if (controls_.StripDhcpOn()) {
+        ShowFirstProblem("Assign as they appear hands out addresses: untick DHCP.");
+        return std::nullopt;
+    }
+    if (!controls_.StripText(StripField::Dns1).empty() ||
+        !controls_.StripText(StripField::Dns2).empty()) {
+        ShowFirstProblem("Assign as they appear hands out an address, mask, gateway and host "
+                         "name, not DNS: clear DNS 1 and DNS 2.");
+        return std::nullopt;
+    }
+    if (controls_.ChangePasswordChecked()) {
+        ShowFirstProblem("Assign as they appear sends no new password: untick Change password.");
+        return std::nullopt;
+    }
+    std::optional<Strip> strip = ReadStrip();
+    if (!strip)
+        return std::nullopt;
+    const std::u16string password = controls_.Password();
+    if (const auto refusal = WhyNotSendableSettings({u"", password, std::nullopt})) {
+        controls_.ShowProblem(*refusal);
+        return std::nullopt;
+    }
+    commission::HandOut handout;
+    handout.request = std::move(*strip->request);
+    handout.wait_ms = WAIT_MS;
+    if (!password.empty())
+        handout.password = [password](const commission::ScannedCard&) { return password; };
+    return handout;
+}
+
+std::vector<LocalInterface> CommissionForm::WatchedLocals() const {
+    if (!lan_.own_addresses)
+        return lan_.locals;
+    const std::vector<LocalInterface> own = lan_.own_addresses();
+    std::vector<LocalInterface> kept;
+    for (const LocalInterface& local : lan_.locals)
+        if (std::any_of(own.begin(), own.end(), [&local](const LocalInterface& now) {
+                return now.address == local.address;
+            }))
+            kept.push_back(local);
+    return kept;
+}
+
+void CommissionForm::Watch_BClick() {
+    if (watching_) {
+        stop_.request_stop();
+        return;
+    }
+    if (applying_)
+        return;
+    controls_.CommitCellEdit();
+    commission::WatchSettings settings;
+    settings.list_locals = [this] { return WatchedLocals(); };
+    settings.interval_ms = WATCH_INTERVAL_MS;
+    if (controls_.AssignAsTheyAppearChecked()) {
+        settings.assign = StripHandOut();
+        if (!settings.assign)
+            return;
+    }
+    watching_ = true;
+    close_asked_ = false;
+    stop_ = std::stop_source();
+    counts_ = {};
+    left_.clear();
+    for (Row& row : rows_)
+        row.seen = Seen::Listed;
+    controls_.SetWatching(true);
+    ShowWatchStatus();
+    Refresh();
+    // As Apply's wait: the rounds and pauses let the window's events run.
+    commission::Lan lan = lan_;
+    lan.between_slices = [this] { controls_.ProcessMessages(); };
+    try {
+        counts_ = commission::RunWatch(
+            std::move(lan), settings,
+            [this](const commission::WatchEvent& event) { TakeWatchEvent(event); },
+            stop_.get_token());
+    } catch (...) {
+        EndWatch();
+        throw;
+    }
+    EndWatch();
+}
+
+int CommissionForm::WatchedRow(const Anybus& card, const std::string& local_address) {
+    if (const commission::ScannedCard* found = commission::CardLookup(scan_).Find(card.mac))
+        return static_cast<int>(found - scan_.cards.data());
+    scan_.cards.push_back({card, LocalIndex(scan_, local_address), {}, 0});
+    rows_.emplace_back();
+    const int row = static_cast<int>(rows_.size()) - 1;
+    controls_.SetRowCount(row + 1);
+    controls_.SetCell(CommissionColumn::Mac, row, card.mac);
+    return row;
+}
+
+void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
+    using Kind = commission::WatchEvent::Kind;
+    counts_ = event.counts;
+    // The card's row, with the card as the event has it.
+    const auto row_of = [&]() -> Row& {
+        const int row = WatchedRow(event.card, event.local_address);
+        scan_.cards[static_cast<std::size_t>(row)].card = event.card;
+        controls_.SetCell(CommissionColumn::CurrentIp, row, event.card.ip);
+        return rows_[static_cast<std::size_t>(row)];
+    };
+    std::u16string mac = event.card.mac;
+    switch (event.kind) {
+    case Kind::Appeared:
+        row_of().seen = event.initial ? Seen::Listed : Seen::New;
+        break;
+    case Kind::Changed:
+        row_of();
+        break;
+    case Kind::Gone:
+        row_of().seen = Seen::Gone;
+        break;
+    case Kind::Back:
+        row_of().seen = Seen::Back;
+        break;
+    case Kind::AddressLeft:
+        left_.push_back(event.local_address);
+        break;
+    case Kind::AddressReturned:
+        std::erase(left_, event.local_address);
+        break;
+    case Kind::Assigned:
+    case Kind::Checked: {
+        const commission::Assignment& assignment = *event.assignment;
+        mac = assignment.row.mac;
+        const commission::ScannedCard* card = commission::CardLookup(scan_).Find(mac);
+        // A card whose command went out is always listed; the event may not carry it.
+        if (card == nullptr)
+            break;
+        Row& row = rows_[static_cast<std::size_t>(card - scan_.cards.data())];
+        row.ticked = true;
+        row.planned.clear();
+        for (const commission::PlanCell& cell : assignment.row.settings)
+            row.planned[cell.field] = cell.value;
+        row.result = Widened(AssignmentText(assignment));
+        if (assignment.result)
+            Record(assignment, event.time);
+        break;
+    }
+    case Kind::Refused:
+        row_of().result = Widened("not assigned: " + event.reason);
+        break;
+    case Kind::Round:
+        // Where each card was heard, as Apply sends to it.
+        {
+            std::vector<std::pair<std::size_t, const commission::ScannedCard*>> heard;
+            const commission::CardLookup known(scan_);
+            for (const commission::ScannedCard& card : event.scan->cards)
+                if (const commission::ScannedCard* row = known.Find(card.card.mac))
+                    heard.emplace_back(static_cast<std::size_t>(row - scan_.cards.data()), &card);
+            for (const auto& [row, card] : heard)
+                scan_.cards[row] = {
+                    card->card, LocalIndex(scan_, event.scan->locals[card->local_index].address),
+                    card->peer_address, card->peer_port};
+        }
+        // The list as a whole once a round, not at each of a busy round's many events.
+        ShowWatchStatus();
+        Refresh();
+        return;
+    }
+    ShowWatchStatus();
+    if (event.kind == Kind::Assigned || event.kind == Kind::Checked)
+        Refresh();
+    else if (const commission::ScannedCard* card = commission::CardLookup(scan_).Find(mac))
+        ShowRow(static_cast<int>(card - scan_.cards.data()), Reviewed());
+}
+
+void CommissionForm::ShowWatchStatus() {
+    std::string text = std::string(watching_ ? "Watching" : "Watched") + ": " +
+                       commission::Counted(counts_.watched, "card", "cards") + ", " +
+                       commission::Counted(counts_.appeared, "new", "new") + ", " +
+                       commission::Counted(counts_.assigned, "assigned", "assigned") + ", " +
+                       commission::Counted(counts_.awaited, "awaited", "awaited");
+    if (counts_.gone > 0)
+        text += ", " + commission::Counted(counts_.gone, "gone", "gone");
+    if (counts_.failed > 0)
+        text += ", " + commission::Counted(counts_.failed, "failed", "failed");
+    if (!left_.empty())
+        text += "; not scanned now: " + Joined(left_, ", ");
+    watch_status_ = Widened(text);
+    controls_.SetStatus(watch_status_);
+}
+
+void CommissionForm::EndWatch() {
+    watching_ = false;
+    controls_.SetWatching(false);
+    ShowWatchStatus();
+    Refresh();
+    if (close_asked_)
+        controls_.CloseWindow();
+}
+
+void CommissionForm::Record(commission::Assignment assignment,
+                            std::chrono::system_clock::time_point time) {
+    // One line a card: a record is a plan, and a plan names each card once.
+    std::erase_if(record_,
+                  [&](const auto& line) { return line.first.row.mac == assignment.row.mac; });
+    record_.emplace_back(std::move(assignment), time);
+}
+
+void CommissionForm::SaveResults_BClick() {
+    if (applying_ || watching_ || record_.empty())
+        return;
+    const auto path = controls_.AskSaveResultsPath();
+    if (!path)
+        return;
+    std::ofstream file(std::filesystem::path(*path), std::ios::binary | std::ios::trunc);
+    file << commission::RecordHeader() << '\n';
+    for (const auto& [assignment, time] : record_)
+        file << commission::RecordLine(assignment, time) << '\n';
+    file.close();
+    if (!file)
+        ShowFirstProblem("The results could not be written.");
 }
 
 } // namespace norvane

@@ -26,6 +26,7 @@ std::vector<ShownText> ShownTexts() {
         {CONFIG_DIALOG, UNSENDABLE_SETTING_CAPTION},
         {HELP_WINDOW, HELP_CAPTION},
         {COMMISSION_WINDOW, COMMISSION_CAPTION},
+        {COMMISSION_WINDOW, design::commission_window::STOP_WATCHING},
     };
     for (const GridColumn& column : GRID_COLUMNS)
         texts.push_back({MAIN_WINDOW, column.header});

@@ -150,7 +150,7 @@ inline constexpr Control Dhcp_CB = {u"Dhcp_CB", {268, 66, 80, 17}, u"&DHCP", 7};
 inline constexpr Control Fill_B = {u"Fill_B", {882, 62, 90, 25}, u"&Fill", 8};
 inline constexpr Control Cards_Label = {u"Cards_Label", {8, 96, 60, 13}, u"&Cards", -1};
 inline constexpr Control Cards_List = {u"Cards_List", {8, 112, 964, 226}, u"", 9};
-inline constexpr Control Password_Label = {u"Password_Label", {8, 350, 78, 13}, u"Pass&word", -1};
+inline constexpr Control Password_Label = {u"Password_Label", {8, 350, 78, 13}, u"Passwo&rd", -1};
 inline constexpr Control Password_Edit = {u"Password_Edit", {90, 346, 150, 21}, u"", 10};
 inline constexpr Control ChangePassword_CB = {
     u"ChangePassword_CB", {268, 348, 120, 17}, u"C&hange password", 11};
@@ -163,7 +163,14 @@ inline constexpr Control Apply_B = {u"Apply_B", {8, 436, 90, 25}, u"&Apply", 13}
 inline constexpr Control Stop_B = {u"Stop_B", {106, 436, 90, 25}, u"S&top Waiting", 14};
 inline constexpr Control Open_B = {u"Open_B", {204, 436, 90, 25}, u"&Open Plan\u2026", 15};
 inline constexpr Control Save_B = {u"Save_B", {302, 436, 90, 25}, u"Sa&ve Plan\u2026", 16};
-inline constexpr Control Close_B = {u"Close_B", {882, 436, 90, 25}, u"Clos&e", 17};
+inline constexpr Control Assign_CB = {
+    u"Assign_CB", {412, 440, 140, 17}, u"Assign as the&y appear", 17};
+// While a watch runs its caption is STOP_WATCHING.
+inline constexpr Control Watch_B = {u"Watch_B", {560, 436, 100, 25}, u"&Watch", 18};
+inline constexpr Control SaveResults_B = {
+    u"SaveResults_B", {668, 436, 100, 25}, u"Save Res&ults\u2026", 19};
+inline constexpr Control Close_B = {u"Close_B", {882, 436, 90, 25}, u"Clos&e", 20};
+inline constexpr std::u16string_view STOP_WATCHING = u"Stop &Watching";
 
 inline constexpr const Control* CONTROLS[] = {&First_Label,
                                               &First_Edit,
@@ -194,6 +201,9 @@ inline constexpr const Control* CONTROLS[] = {&First_Label,
                                               &Stop_B,
                                               &Open_B,
                                               &Save_B,
+                                              &Assign_CB,
+                                              &Watch_B,
+                                              &SaveResults_B,
                                               &Close_B};
 // Each label and the field its access key reaches.
 inline constexpr std::pair<const Control*, const Control*> LABELLED[] = {

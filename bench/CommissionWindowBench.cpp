@@ -2,7 +2,9 @@
 // window, opens a plan, presses Apply and prints the milliseconds until every planned row shows
 // its result, and the longest time the window's events could not run meanwhile. bench/apply runs
 // it inside its lab; it prints figures and exits 1 only when a row did not end "applied".
-// Usage: commission_window_bench PLAN ROWS
+// With --watch it presses "Watch" instead and prints the longest time the window's events could
+// not run over SECONDS of watching the lab's CARDS cards; it exits 1 when not all were listed.
+// Usage: commission_window_bench PLAN ROWS | --watch SECONDS CARDS
 
 #include "Application.h"
 #include "Commission_Form.h"
@@ -91,6 +93,29 @@ Figures Measure(TCommissionF& window, const QString& plan) {
     return figures;
 }
 
+// Presses "Watch", keeps it watching for `seconds` and times the gaps between the window's events.
+Figures MeasureWatch(TCommissionF& window, int seconds) {
+    Figures figures;
+    const Clock::time_point started = Clock::now();
+    Clock::time_point last_run = started;
+    bool stopped = false;
+    QTimer events;
+    QObject::connect(&events, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        figures.longest_gap = std::max(figures.longest_gap, now - last_run);
+        last_run = now;
+        if (!stopped && now - started >= std::chrono::seconds(seconds)) {
+            stopped = true;
+            window.Watch_B->click();
+        }
+    });
+    events.start(1);
+    window.Watch_B->click();
+    figures.to_return = Clock::now() - started;
+    figures.ticked = window.Cards_List->rowCount();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -99,25 +124,33 @@ int main(int argc, char** argv) {
                      norvane::lab::OutsideLabRefusal("commission_window_bench").c_str());
         return 1;
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: commission_window_bench PLAN ROWS\n");
+    const bool watch = argc == 4 && std::string(argv[1]) == "--watch";
+    if (argc != 3 && !watch) {
+        std::fprintf(stderr, "usage: commission_window_bench PLAN ROWS | --watch SECONDS CARDS\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
     const QString plan = QString::fromLocal8Bit(argv[1]);
-    const int rows = std::atoi(argv[2]);
+    const int rows = std::atoi(argv[watch ? 3 : 2]);
 
     TMainF main_window;
     main_window.show(); // its first scan runs before the window is shown
     Figures figures;
     norvane::WhenModal<TCommissionF>([&](TCommissionF& window) {
-        figures = Measure(window, plan);
+        figures = watch ? MeasureWatch(window, std::atoi(argv[2])) : Measure(window, plan);
         window.Close_B->click();
     });
     main_window.OpenCommission();
 
+    if (watch) {
+        std::printf("window: watched %d cards for %.0f ms; longest time without window events "
+                    "%.0f ms\n",
+                    figures.ticked, Milliseconds(figures.to_return),
+                    Milliseconds(figures.longest_gap));
+        return figures.ticked == rows ? 0 : 1;
+    }
     std::printf("window: %d rows planned, %d applied; results shown after %.0f ms, Apply "
                 "returned after %.0f ms; longest time without window events %.0f ms\n",
                 figures.ticked, figures.applied, Milliseconds(figures.to_results),

@@ -23,6 +23,9 @@ void PauseLan(const Lan& lan, int ms, std::stop_token stop) {
         lan.between_slices();
         lan.pause(std::min(left, EVENT_SLICE_MS), stop);
     }
+    // And once after the last: the scan that follows lets them run only after its first slice.
+    if (!stop.stop_requested())
+        lan.between_slices();
 }
 
 ScanResult ScanLan(const Lan& lan, std::stop_token stop) {

@@ -22,7 +22,7 @@ struct Lan {
     std::function<void(int ms, std::stop_token stop)> pause = StoppablePause;
     ScanClock now = std::chrono::steady_clock::now; // what the wait after commands is timed by
     // When set, a scan collects on threads of its own while the calling thread calls this every
-    // EVENT_SLICE_MS, and PauseLan pauses in slices as long with a call before each: a window
+    // EVENT_SLICE_MS, and PauseLan pauses in slices as long with a call around each: a window
     // lets its events run, so that it answers throughout.
     std::function<void()> between_slices;
 
@@ -30,7 +30,8 @@ struct Lan {
     static void StoppablePause(int ms, std::stop_token stop);
 };
 
-// lan.pause for `ms`, cut into slices with between_slices, when set, before each.
+// lan.pause for `ms`, cut into slices with between_slices, when set, before each and after the
+// last.
 void PauseLan(const Lan& lan, int ms, std::stop_token stop);
 
 // One scan from every address at once (ScanAll), with this computer's addresses. A stop request

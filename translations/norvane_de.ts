@@ -251,7 +251,7 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
         <translation>&amp;Karten</translation>
     </message>
     <message>
-        <source>Pass&amp;word</source>
+        <source>Passwo&amp;rd</source>
         <translation>Kenn&amp;wort</translation>
     </message>
     <message>
@@ -277,6 +277,22 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
     <message>
         <source>Sa&amp;ve Plan…</source>
         <translation>Plan s&amp;peichern…</translation>
+    </message>
+    <message>
+        <source>Assign as the&amp;y appear</source>
+        <translation>Beim Erscheinen &amp;zuweisen</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>Beobach&amp;ten</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults…</source>
+        <translation>Ergebn&amp;isse speichern…</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>Beobach&amp;ten beenden</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>

@@ -251,8 +251,8 @@ verify that the IP Address is accessable from your computer.  </source>
         <translation>通信卡(&amp;C)</translation>
     </message>
     <message>
-        <source>Pass&amp;word</source>
-        <translation>密码(&amp;W)</translation>
+        <source>Passwo&amp;rd</source>
+        <translation>密码(&amp;R)</translation>
     </message>
     <message>
         <source>C&amp;hange password</source>
@@ -277,6 +277,22 @@ verify that the IP Address is accessable from your computer.  </source>
     <message>
         <source>Sa&amp;ve Plan…</source>
         <translation>保存计划(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Assign as the&amp;y appear</source>
+        <translation>出现时分配(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>监视(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Save Res&amp;ults…</source>
+        <translation>保存结果(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>Stop &amp;Watching</source>
+        <translation>停止监视(&amp;W)</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>

@@ -6,6 +6,7 @@
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
 #include "ShownCaption.h"
+#include "TickHeader.h"
 #include "TickItem.h"
 #include "WindowDesign.h"
 #include "WindowTexts.h"
@@ -24,7 +25,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace norvane;
 using norvane::qt::Text;
@@ -37,6 +40,7 @@ QString Caption(const norvane::design::Control& design) {
     return Text(norvane::ShownCaption(design));
 }
 const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
+const QString RECORD_FILTER = QStringLiteral("Records (*.csv);;All files (*)");
 
 // Blank reads as the empty text.
 std::u16string AddressText(TIPAddressControl* entry) {
@@ -90,13 +94,22 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     QStringList headings;
     for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
         headings << Text(Translate(text_context::COMMISSION_WINDOW, design.heading));
+    Cards_Heading = new TickHeader(Cards_List);
+    Cards_List->setHorizontalHeader(Cards_Heading);
     Cards_List->setHorizontalHeaderLabels(headings);
     Cards_List->horizontalHeaderItem(static_cast<int>(CommissionColumn::Tick))
         ->setData(Qt::AccessibleTextRole, Text(TICK_COLUMN_NAME));
     Cards_List->verticalHeader()->hide();
-    Cards_List->horizontalHeader()->setStretchLastSection(true);
+    Cards_Heading->setStretchLastSection(true);
+    // As tall as a line of text or a tick box needs, whichever is taller, and no taller.
+    const int row_height =
+        std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 4;
+    Cards_List->verticalHeader()->setMinimumSectionSize(row_height);
+    Cards_List->verticalHeader()->setDefaultSectionSize(row_height);
+    Cards_List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Ctrl+A, and Shift or Ctrl with a click, select rows; Space ticks them.
     Cards_List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Cards_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    Cards_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Cards_List->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
@@ -134,11 +147,26 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Stop_B = new QPushButton(Caption(window::Stop_B), this);
     Open_B = new QPushButton(Caption(window::Open_B), this);
     Save_B = new QPushButton(Caption(window::Save_B), this);
+    Assign_CB = new QCheckBox(Caption(window::Assign_CB), this);
+    Watch_B = new QPushButton(Caption(window::Watch_B), this);
+    SaveResults_B = new QPushButton(Caption(window::SaveResults_B), this);
     Close_B = new QPushButton(Caption(window::Close_B), this);
-    for (QPushButton* button : {Apply_B, Stop_B, Open_B, Save_B, Close_B}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Apply_B, Stop_B, Open_B, Save_B})
         buttons->addWidget(button);
-    }
+    buttons->addStretch(1);
+    buttons->addWidget(Assign_CB);
+    buttons->addWidget(Watch_B);
+    buttons->addWidget(SaveResults_B);
+    buttons->addStretch(1);
+    buttons->addWidget(Close_B);
+    for (QPushButton* button : {Apply_B, Stop_B, Open_B, Save_B, Watch_B, SaveResults_B, Close_B})
+        button->setAutoDefault(false);
+    // Wide enough for either of its captions.
+    Watch_B->setMinimumWidth(std::max(
+        Watch_B->sizeHint().width(),
+        QPushButton(Text(Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING)))
+            .sizeHint()
+            .width()));
     Fill_B->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -159,6 +187,12 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     handle(Stop_B, &CommissionForm::StopWaiting_BClick);
     handle(Open_B, &CommissionForm::OpenPlan_BClick);
     handle(Save_B, &CommissionForm::SavePlan_BClick);
+    handle(Watch_B, &CommissionForm::Watch_BClick);
+    handle(SaveResults_B, &CommissionForm::SaveResults_BClick);
+    connect(Assign_CB, &QCheckBox::toggled, this,
+            [this] { RunHandler([this] { form_.AssignAsTheyAppear_CBClick(); }); });
+    connect(Cards_Heading, &TickHeader::Clicked, this,
+            [this] { RunHandler([this] { form_.AllTicks_Click(); }); });
     connect(Close_B, &QPushButton::clicked, this, &TCommissionF::reject);
     connect(ChangePassword_CB, &QCheckBox::toggled, this,
             [this] { RunHandler([this] { form_.ChangePassword_CBClick(); }); });
@@ -185,16 +219,19 @@ void TCommissionF::reject() {
 }
 
 bool TCommissionF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Cards_List && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && Cards_List->currentRow() >= 0) {
-        if (!form_.CanEdit(CommissionColumn::Tick))
-            return true;
-        QTableWidgetItem* tick =
-            Item(static_cast<int>(CommissionColumn::Tick), Cards_List->currentRow());
-        tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (watched != Cards_List || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
+        return QDialog::eventFilter(watched, event);
+    // Ctrl+A selects every row without making one current.
+    std::vector<int> rows;
+    for (const QModelIndex& selected : Cards_List->selectionModel()->selectedRows())
+        rows.push_back(selected.row());
+    if (rows.empty() && Cards_List->currentRow() >= 0)
+        rows.push_back(Cards_List->currentRow());
+    std::sort(rows.begin(), rows.end());
+    if (!rows.empty())
+        RunHandler([&] { form_.ToggleTicks(rows); });
+    return true;
 }
 
 QTableWidgetItem* TCommissionF::Item(int column, int row) {
@@ -239,6 +276,10 @@ void TCommissionF::SetCell(CommissionColumn column, int row, const std::u16strin
     const bool writing = std::exchange(writing_, true);
     item->setText(QString::fromStdU16String(text));
     writing_ = writing;
+}
+
+void TCommissionF::SetAllTicked(bool ticked) {
+    Cards_Heading->SetTicked(ticked);
 }
 
 void TCommissionF::SetTicked(int row, bool ticked) {
@@ -298,8 +339,19 @@ void TCommissionF::CommitCellEdit() {
 }
 
 void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {
-    QPushButton* const buttons[] = {Fill_B, Apply_B, Stop_B, Open_B, Save_B};
+    QAbstractButton* const buttons[] = {Fill_B, Apply_B, Stop_B,    Open_B,
+                                        Save_B, Watch_B, Assign_CB, SaveResults_B};
     buttons[static_cast<int>(button)]->setEnabled(enabled);
+}
+
+bool TCommissionF::AssignAsTheyAppearChecked() const {
+    return Assign_CB->isChecked();
+}
+
+void TCommissionF::SetWatching(bool watching) {
+    Watch_B->setText(watching
+                         ? Text(Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING))
+                         : Caption(window::Watch_B));
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {
@@ -330,6 +382,12 @@ std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
 std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Save Plan"), {}, PLAN_FILTER);
+    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+}
+
+std::optional<std::u16string> TCommissionF::AskSaveResultsPath() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save Results"), {}, RECORD_FILTER);
     return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
 }
 

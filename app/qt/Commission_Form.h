@@ -12,6 +12,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class TickHeader;
 class TIPAddressControl;
 
 // Plans, checks, applies and verifies new settings for many cards at once over the shared
@@ -45,16 +46,22 @@ public:
     QPushButton* Stop_B;
     QPushButton* Open_B;
     QPushButton* Save_B;
+    QCheckBox* Assign_CB;
+    QPushButton* Watch_B;
+    QPushButton* SaveResults_B;
     QPushButton* Close_B;
+    TickHeader* Cards_Heading;
 
 protected:
-    // Space ticks the current row, whichever cell is current.
+    // Space ticks or clears the selected rows (the current one when none is), whichever cell is
+    // current.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetRowCount(int rows) override;
     void SetCell(norvane::CommissionColumn column, int row, const std::u16string& text) override;
     void SetTicked(int row, bool ticked) override;
+    void SetAllTicked(bool ticked) override;
     std::u16string StripText(norvane::StripField field) override;
     bool StripDhcpOn() const override;
     std::u16string Password() const override;
@@ -64,12 +71,15 @@ private:
     void SetNewPasswordEnabled(bool enabled) override;
     void CommitCellEdit() override;
     void SetButtonEnabled(norvane::CommissionButton button, bool enabled) override;
+    bool AssignAsTheyAppearChecked() const override;
+    void SetWatching(bool watching) override;
     void SetStatus(const std::u16string& text) override;
     void SetProgressVisible(bool visible) override;
     void SetProgressPosition(int percent) override;
     void ShowProblem(const std::u16string& text) override;
     std::optional<std::u16string> AskOpenPlanPath() override;
     std::optional<std::u16string> AskSavePlanPath() override;
+    std::optional<std::u16string> AskSaveResultsPath() override;
     void ProcessMessages() override;
     void CloseWindow() override;
 

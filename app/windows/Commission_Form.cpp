@@ -42,6 +42,9 @@ enum ControlId {
     STOP,
     OPEN,
     SAVE,
+    ASSIGN,
+    WATCH,
+    SAVE_RESULTS,
     CLOSE,
 };
 
@@ -72,6 +75,7 @@ constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD BUTTON_STYLE = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr std::u16string_view PLAN_FILTER =
     u"Plans (*.csv, *.json)\0*.csv;*.json\0All files (*.*)\0*.*\0"sv;
+constexpr std::u16string_view RECORD_FILTER = u"Records (*.csv)\0*.csv\0All files (*.*)\0*.*\0"sv;
 
 int ColumnWidth(CommissionColumn column) {
     switch (column) {
@@ -121,14 +125,16 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
     Dhcp_CB.Attach(button(window::Dhcp_CB, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, DHCP));
     Fill_B.Attach(button(window::Fill_B, BUTTON_STYLE, FILL));
     // Clips its children: the cell editor lies on it.
-    Cards_List.Attach(AddControl(WC_LISTVIEWW, u"",
-                                 WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | LVS_REPORT |
-                                     LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                                 WS_EX_CLIENTEDGE, window::Cards_List.place, CARDS));
+    Cards_List.Attach(
+        AddControl(WC_LISTVIEWW, u"",
+                   WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | LVS_REPORT | LVS_SHOWSELALWAYS,
+                   WS_EX_CLIENTEDGE, window::Cards_List.place, CARDS));
     Cell_Edit.Attach(CreateWindowExW(
         0, WC_EDITW, L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, Cards_List.Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(CELL)), GetModuleHandleW(nullptr), nullptr));
     SetWindowSubclass(Cell_Edit.Handle(), &TCommissionF::EditorProcedure, 0,
+                      reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(Cards_List.Handle(), &TCommissionF::ListProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
     Password_Edit.Attach(edit(window::Password_Edit, ES_PASSWORD, PASSWORD));
     ChangePassword_CB.Attach(button(window::ChangePassword_CB,
@@ -145,6 +151,9 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
     Stop_B.Attach(button(window::Stop_B, BUTTON_STYLE, STOP));
     Open_B.Attach(button(window::Open_B, BUTTON_STYLE, OPEN));
     Save_B.Attach(button(window::Save_B, BUTTON_STYLE, SAVE));
+    Assign_CB.Attach(button(window::Assign_CB, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, ASSIGN));
+    Watch_B.Attach(button(window::Watch_B, BUTTON_STYLE, WATCH));
+    SaveResults_B.Attach(button(window::SaveResults_B, BUTTON_STYLE, SAVE_RESULTS));
     Close_B.Attach(button(window::Close_B, BUTTON_STYLE, CLOSE));
 
     Cards_List.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
@@ -164,6 +173,18 @@ void TCommissionF::AddColumns() {
                 column, Wide(Translate(text_context::COMMISSION_WINDOW, design.heading)),
                 S(ColumnWidth(design.column)));
     }
+    ShowHeadingTick();
+}
+
+void TCommissionF::ShowHeadingTick() {
+    const HWND header = Cards_List.Header();
+    // The list makes its tick images again at a new size.
+    SendMessageW(header, HDM_SETIMAGELIST, 0, Cards_List.Send(LVM_GETIMAGELIST, LVSIL_STATE));
+    HDITEMW item{};
+    item.mask = HDI_FORMAT | HDI_IMAGE;
+    item.fmt = HDF_LEFT | HDF_IMAGE;
+    item.iImage = all_ticked_ ? 1 : 0;
+    SendMessageW(header, HDM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void TCommissionF::PlaceInTabOrder(std::span<const MadeControl> labels) {
@@ -180,6 +201,9 @@ void TCommissionF::PlaceInTabOrder(std::span<const MadeControl> labels) {
         {&window::Stop_B, Stop_B.Handle()},
         {&window::Open_B, Open_B.Handle()},
         {&window::Save_B, Save_B.Handle()},
+        {&window::Assign_CB, Assign_CB.Handle()},
+        {&window::Watch_B, Watch_B.Handle()},
+        {&window::SaveResults_B, SaveResults_B.Handle()},
         {&window::Close_B, Close_B.Handle()},
     };
     for (std::size_t i = 0; i < std::size(ADDRESSES); ++i)
@@ -246,6 +270,15 @@ void TCommissionF::OnCommand(int id, int code, HWND from) {
     case SAVE:
         form_.SavePlan_BClick();
         break;
+    case ASSIGN:
+        form_.AssignAsTheyAppear_CBClick();
+        break;
+    case WATCH:
+        form_.Watch_BClick();
+        break;
+    case SAVE_RESULTS:
+        form_.SaveResults_BClick();
+        break;
     case CLOSE:
         OnClose();
         break;
@@ -298,6 +331,11 @@ LRESULT TCommissionF::OnNotify(const NMHDR* header) {
         if (reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == VK_F2)
             BeginEdit(Cards_List.FocusedItem(), PLANNED_COLUMNS.front());
         break;
+    case LVN_COLUMNCLICK:
+        if (reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem ==
+            static_cast<int>(CommissionColumn::Tick))
+            form_.AllTicks_Click();
+        break;
     case LVN_BEGINSCROLL:
         EndEdit(true);
         break;
@@ -346,6 +384,35 @@ void TCommissionF::MoveEdit(int step) {
     const std::ptrdiff_t next = (at - PLANNED_COLUMNS.begin()) + step;
     if (next >= 0 && next < static_cast<std::ptrdiff_t>(PLANNED_COLUMNS.size()))
         BeginEdit(row, PLANNED_COLUMNS[static_cast<std::size_t>(next)]);
+}
+
+LRESULT CALLBACK TCommissionF::ListProcedure(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                             DWORD_PTR data) {
+    auto* form = reinterpret_cast<TCommissionF*>(data);
+    switch (message) {
+    case WM_KEYDOWN:
+        if (w == VK_SPACE) {
+            std::vector<int> rows = form->Cards_List.SelectedItems();
+            if (rows.empty() && form->Cards_List.FocusedItem() >= 0)
+                rows.push_back(form->Cards_List.FocusedItem());
+            if (!rows.empty())
+                form->form_.ToggleTicks(rows);
+            return 0;
+        }
+        if (w == 'A' && GetKeyState(VK_CONTROL) < 0) {
+            form->Cards_List.SelectAll();
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        // Keys acted on above search for no row (no beep).
+        if (w == L' ' || w == 1)
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(list, message, w, l);
 }
 
 LRESULT CALLBACK TCommissionF::EditorProcedure(HWND edit, UINT message, WPARAM w, LPARAM l,
@@ -414,6 +481,13 @@ void TCommissionF::SetCell(CommissionColumn column, int row, const std::u16strin
     writing_ = writing;
 }
 
+void TCommissionF::SetAllTicked(bool ticked) {
+    if (ticked == all_ticked_)
+        return;
+    all_ticked_ = ticked;
+    ShowHeadingTick();
+}
+
 void TCommissionF::SetTicked(int row, bool ticked) {
     const bool writing = std::exchange(writing_, true);
     Cards_List.SetChecked(row, ticked);
@@ -458,8 +532,19 @@ void TCommissionF::CommitCellEdit() {
 }
 
 void TCommissionF::SetButtonEnabled(CommissionButton button, bool enabled) {
-    const Button* const buttons[] = {&Fill_B, &Apply_B, &Stop_B, &Open_B, &Save_B};
+    const Button* const buttons[] = {&Fill_B, &Apply_B, &Stop_B,    &Open_B,
+                                     &Save_B, &Watch_B, &Assign_CB, &SaveResults_B};
     EnableControl(buttons[static_cast<int>(button)]->Handle(), enabled);
+}
+
+bool TCommissionF::AssignAsTheyAppearChecked() const {
+    return Assign_CB.Checked();
+}
+
+void TCommissionF::SetWatching(bool watching) {
+    Watch_B.SetText(Wide(watching
+                             ? Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING)
+                             : ShownCaption(window::Watch_B)));
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {
@@ -486,6 +571,10 @@ std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
 
 std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
     return AskSavePath(Handle(), u"Save Plan", PLAN_FILTER, u"csv");
+}
+
+std::optional<std::u16string> TCommissionF::AskSaveResultsPath() {
+    return AskSavePath(Handle(), u"Save Results", RECORD_FILTER, u"csv");
 }
 
 void TCommissionF::ProcessMessages() {

@@ -31,6 +31,7 @@ private:
     void SetRowCount(int rows) override;
     void SetCell(norvane::CommissionColumn column, int row, const std::u16string& text) override;
     void SetTicked(int row, bool ticked) override;
+    void SetAllTicked(bool ticked) override;
     std::u16string StripText(norvane::StripField field) override;
     bool StripDhcpOn() const override;
     std::u16string Password() const override;
@@ -40,16 +41,21 @@ private:
     void SetNewPasswordEnabled(bool enabled) override;
     void CommitCellEdit() override;
     void SetButtonEnabled(norvane::CommissionButton button, bool enabled) override;
+    bool AssignAsTheyAppearChecked() const override;
+    void SetWatching(bool watching) override;
     void SetStatus(const std::u16string& text) override;
     void SetProgressVisible(bool visible) override;
     void SetProgressPosition(int percent) override;
     void ShowProblem(const std::u16string& text) override;
     std::optional<std::u16string> AskOpenPlanPath() override;
     std::optional<std::u16string> AskSavePlanPath() override;
+    std::optional<std::u16string> AskSaveResultsPath() override;
     void ProcessMessages() override;
     void CloseWindow() override;
 
     void AddColumns();
+    // The heading's tick box: the list's own tick images on the tick column's header.
+    void ShowHeadingTick();
     // Tab goes through the controls in the design's order, and a label's access key reaches the
     // field after it.
     void PlaceInTabOrder(std::span<const norvane::windows::MadeControl> labels);
@@ -59,6 +65,9 @@ private:
     void EndEdit(bool commit);
     // The planned column `step` places after (1) or before (-1) the one being edited, if any.
     void MoveEdit(int step);
+    // Space ticks or clears the selected rows, Ctrl+A selects every row.
+    static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
+                                          DWORD_PTR data);
     static LRESULT CALLBACK EditorProcedure(HWND edit, UINT message, WPARAM w, LPARAM l,
                                             UINT_PTR id, DWORD_PTR data);
 
@@ -78,10 +87,14 @@ private:
     norvane::windows::Button Stop_B;
     norvane::windows::Button Open_B;
     norvane::windows::Button Save_B;
+    norvane::windows::Button Assign_CB;
+    norvane::windows::Button Watch_B;
+    norvane::windows::Button SaveResults_B;
     norvane::windows::Button Close_B;
 
     // Set while the rules write the list, whose changes are then no user's.
     bool writing_ = false;
+    bool all_ticked_ = false;
     // The cell under the editor; row -1 while none is edited.
     int edit_row_ = -1;
     norvane::CommissionColumn edit_column_ = norvane::CommissionColumn::NewIp;

@@ -63,4 +63,16 @@ void ListView::ClearSelection() const {
     SetItemState(*this, -1, 0);
 }
 
+void ListView::SelectAll() const {
+    SetItemState(*this, -1, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+std::vector<int> ListView::SelectedItems() const {
+    std::vector<int> items;
+    for (int item = -1; (item = static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(item),
+                                                      LVNI_SELECTED))) >= 0;)
+        items.push_back(item);
+    return items;
+}
+
 } // namespace norvane::windows

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <string>
+#include <vector>
 
 namespace norvane::windows {
 
@@ -47,6 +48,9 @@ public:
     // Selects the item and gives it the focus rectangle; the one selected before is no longer.
     void SelectItem(int item) const;
     void ClearSelection() const;
+    void SelectAll() const;
+    // The selected items, top to bottom.
+    std::vector<int> SelectedItems() const;
     void EnsureVisible(int item) const {
         Send(LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
     }

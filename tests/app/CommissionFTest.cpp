@@ -3,11 +3,14 @@
 #include "FakeSegment.h"
 #include "IPAddressControl.h"
 #include "TextConversion.h"
+#include "TickHeader.h"
 #include "Typing.h"
 #include "WindowTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -220,6 +223,123 @@ TEST(CommissionFTest, TheHostNamesFieldShowsTheSharedPlaceholder) {
                         segment.MakeLan());
     EXPECT_EQ(window.HostNames_Edit->placeholderText(),
               QString::fromStdU16String(std::u16string(norvane::HOST_NAMES_PLACEHOLDER)));
+}
+
+// Cards powered on one by one while the window watches, from the keyboard: "Assign as they
+// appear" and "Watch" by their access keys; each new row is ticked, filled and applied in turn,
+// and "Stop Watching" (the same key) ends it.
+TEST(CommissionFTest, WatchAssignsCardsAsTheyArePoweredOnFromTheKeyboard) {
+    FakeSegment segment;
+    segment.cards = {Card(u"00:30:11:00:00:00", u"192.0.2.60", u"")};
+    norvane::commission::Lan lan = segment.MakeLan();
+    // A card powered on before the pauses that follow scans 1, 3 and 5.
+    lan.pause = [&segment, pause = lan.pause](int ms, std::stop_token stop) {
+        const std::size_t powered = segment.cards.size() - 1;
+        if (powered < 3 && segment.scans >= 1 + 2 * static_cast<int>(powered)) {
+            const std::u16string mac = u"00:30:11:00:00:1" + std::u16string(1, u'1' + powered);
+            segment.cards.push_back(Card(mac.c_str(), u"192.0.2.99", u""));
+        }
+        pause(ms, stop);
+    };
+    TCommissionF window(nullptr, norvane::commission::ScanLan(segment.MakeLan()), lan);
+    ASSERT_TRUE(ShowActive(window));
+    AltKey(Qt::Key_I);
+    Type("192.0.2.100");
+    AltKey(Qt::Key_N);
+    Type("line-{n:02}");
+    AltKey(Qt::Key_Y);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Assign_CB->isChecked(); }, 10000));
+    const QString caption = window.Watch_B->text();
+    const auto applied = [&] {
+        return window.Cards_List->rowCount() == 4 &&
+               Cell(window, CommissionColumn::Result, 3) == "applied";
+    };
+    bool watching = false;
+    bool stopped = false;
+    // The window's events run while it watches: its keys are heard, and Alt+W stops it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (window.Watch_B->text() != caption)
+            watching = true;
+        if (watching && !stopped && applied()) {
+            stopped = true;
+            EXPECT_FALSE(window.Apply_B->isEnabled());
+            EXPECT_FALSE(window.SaveResults_B->isEnabled());
+            AltKey(Qt::Key_W);
+        }
+    });
+    poll.start(10);
+    AltKey(Qt::Key_W);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return stopped && window.Watch_B->text() == caption; }, 30000))
+        << window.Status_Label->text().toStdString();
+    EXPECT_TRUE(watching);
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cell(window, CommissionColumn::Mac, row),
+                  QStringLiteral("00:30:11:00:00:1%1").arg(row));
+        EXPECT_EQ(window.Cards_List->item(row, 0)->checkState(), Qt::Checked);
+        EXPECT_EQ(Cell(window, CommissionColumn::HostName, row),
+                  QStringLiteral("line-0%1").arg(row));
+        EXPECT_EQ(Cell(window, CommissionColumn::Result, row), "applied");
+    }
+    EXPECT_EQ(Cell(window, CommissionColumn::Result, 0), "");
+    EXPECT_EQ(window.Status_Label->text(), "Watched: 4 cards, 3 new, 3 assigned, 0 awaited");
+    EXPECT_EQ(segment.commands.size(), 3u);
+    EXPECT_TRUE(window.SaveResults_B->isEnabled());
+}
+
+// Fifty cards: the heading's box ticks and clears them all, Ctrl+A and Space do too, and a
+// Shift click selects a range that Space ticks; the rows are as tall as their text.
+TEST(CommissionFTest, ALongListIsTickedByTheHeadingOrBySpaceOnTheSelectedRows) {
+    FakeSegment segment;
+    for (int card = 0; card < 50; ++card) {
+        const std::u16string mac = u"00:30:11:00:01:" + std::u16string(1, u'0' + card / 10) +
+                                   std::u16string(1, u'0' + card % 10);
+        segment.cards.push_back(Card(mac.c_str(), u"192.0.2.60", u""));
+    }
+    TCommissionF window(nullptr, norvane::commission::ScanLan(segment.MakeLan()),
+                        segment.MakeLan());
+    ASSERT_TRUE(ShowActive(window));
+    const auto ticked = [&] {
+        int count = 0;
+        for (int row = 0; row < window.Cards_List->rowCount(); ++row)
+            count += window.Cards_List->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(window.Cards_List->rowCount(), 50);
+    const int row_height = window.Cards_List->rowHeight(0);
+    EXPECT_LE(row_height, window.fontMetrics().height() + 8);
+    EXPECT_GE(row_height, window.fontMetrics().height());
+
+    QWidget* heading = window.Cards_Heading->viewport();
+    QTest::mouseClick(heading, Qt::LeftButton, {}, window.Cards_Heading->BoxRect().center());
+    EXPECT_EQ(ticked(), 50);
+    EXPECT_TRUE(window.Cards_Heading->Ticked());
+    QTest::mouseClick(heading, Qt::LeftButton, {}, window.Cards_Heading->BoxRect().center());
+    EXPECT_EQ(ticked(), 0);
+
+    AltKey(Qt::Key_C);
+    QTest::keyClick(window.Cards_List, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.Cards_List, Qt::Key_Space);
+    EXPECT_EQ(ticked(), 50);
+    EXPECT_TRUE(window.Cards_Heading->Ticked());
+    QTest::keyClick(window.Cards_List, Qt::Key_Space);
+    EXPECT_EQ(ticked(), 0);
+
+    // Rows 2 to 5 by a click and a Shift click, on their MAC cells.
+    const auto at = [&](int row) {
+        return window.Cards_List
+            ->visualItemRect(window.Cards_List->item(row, static_cast<int>(CommissionColumn::Mac)))
+            .center();
+    };
+    QTest::mouseClick(window.Cards_List->viewport(), Qt::LeftButton, {}, at(2));
+    QTest::mouseClick(window.Cards_List->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(5));
+    QTest::keyClick(window.Cards_List, Qt::Key_Space);
+    EXPECT_EQ(ticked(), 4);
+    for (int row = 2; row <= 5; ++row)
+        EXPECT_EQ(window.Cards_List->item(row, 0)->checkState(), Qt::Checked) << row;
+    EXPECT_FALSE(window.Cards_Heading->Ticked());
 }
 
 } // namespace

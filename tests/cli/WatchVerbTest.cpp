@@ -105,8 +105,9 @@ TEST_F(WatchVerbTest, PrintsALinePerEventAndEndsAfterItsDurationWithASummary) {
         "T gone 02-00-00-00-00-09 (last heard on 192.0.2.1)",
     };
     EXPECT_EQ(Lines(run.out), expected);
-    // Rounds take no time on the fake clock: one at each second from 0 to 10.
-    EXPECT_NE(run.err.find("Watched 11 rounds: 1 cards watched, 1 gone, 1 new"), std::string::npos)
+    // Rounds take no time on the fake clock: one at each second from 0 to 9, and the pause that
+    // reaches 10 s ends the watch.
+    EXPECT_NE(run.err.find("Watched 10 rounds: 1 cards watched, 1 gone, 1 new"), std::string::npos)
         << run.err;
 }
 

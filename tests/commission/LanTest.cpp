@@ -78,6 +78,11 @@ TEST(LanTest, APauseIsCutIntoSlicesWithTheCallerBetweenThem) {
     EXPECT_EQ(calls, 3);
     PauseLan(lan, 120, stop.get_token());
     EXPECT_EQ(calls, 3) << "a stop asked for ends the pause";
+
+    calls = 0;
+    lan.between_slices = [&] { ++calls; };
+    PauseLan(lan, 120, {});
+    EXPECT_EQ(calls, 4) << "before each slice, and after the last";
 }
 
 } // namespace

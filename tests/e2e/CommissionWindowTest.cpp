@@ -11,6 +11,7 @@
 #include "WhenShown.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -396,7 +399,7 @@ TEST_F(CommissionWindowTest, ConflictsSendNothingAndAPlanFromTheCliAppliesToSlow
         EXPECT_EQ(Cell(window, CommissionColumn::HostName, rows.at("02-00-00-00-01-11")), "done-1");
         ASSERT_TRUE(window.Apply_B->isEnabled()) << Rows(window);
 
-        AltKey(Qt::Key_W);
+        AltKey(Qt::Key_R);
         Type("wrong-one");
         AltKey(Qt::Key_A);
         const auto ended = [&] {
@@ -414,6 +417,95 @@ TEST_F(CommissionWindowTest, ConflictsSendNothingAndAPlanFromTheCliAppliesToSlow
     EXPECT_EQ(Count(logs, "configure mac=02-00-00-00-01-21 outcome=wrong-password\n"), 1u);
     EXPECT_EQ(Count(logs, "Configure: 02-00-00-00-01-0"), 0u);
     EXPECT_EQ(Count(logs, "wrong-one"), 0u);
+}
+
+// A commissioning day in the window: "Assign as they appear" and "Watch" by their access keys,
+// three cards with one factory address powered on one at a time, each as the one before is
+// done; each row is appended in that order, takes the next address and name and ends
+// "applied", and "Save Results…" writes a record that norvane-cli apply finds done.
+TEST_F(CommissionWindowTest, WatchAssignsThreeCardsPoweredOnOneByOneInThatOrder) {
+    const auto listed =
+        StartCards("listed", 1, {"--mac", "02-00-00-00-01-01", "--ip", "192.0.2.50"});
+    ShowMainWindow(1);
+    const char* const macs[] = {"02-00-00-00-02-03", "02-00-00-00-02-01", "02-00-00-00-02-02"};
+    const std::string record = LabFile("day.csv");
+    std::vector<std::unique_ptr<LabProcess>> powered;
+
+    Commission([&](TCommissionF& window) {
+        AltKey(Qt::Key_I);
+        Type("192.0.2.100");
+        AltKey(Qt::Key_N);
+        Type("line-{n:02}");
+        AltKey(Qt::Key_Y);
+        // An access key clicks its button after the button has shown itself pressed.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Assign_CB->isChecked(); }, GENEROUS_MS));
+        const QString caption = window.Watch_B->text();
+        const auto result = [&](int row) {
+            return row < window.Cards_List->rowCount() ? Cell(window, CommissionColumn::Result, row)
+                                                       : QString();
+        };
+        bool stopped = false;
+        // Run by the window's events while it watches: the next card is powered on once the
+        // one before it is applied, and Alt+W ends the watch after the third.
+        QTimer step;
+        QObject::connect(&step, &QTimer::timeout, &window, [&] {
+            const std::size_t count = powered.size();
+            // A card heard in the first round is one listed at the start: the first is powered
+            // on once that round has counted the listed card.
+            if (stopped || (count > 0 && result(static_cast<int>(count)) != "applied") ||
+                (count == 0 && !window.Status_Label->text().startsWith("Watching: 1 card,")))
+                return;
+            if (count == 3) {
+                stopped = true;
+                AltKey(Qt::Key_W);
+                return;
+            }
+            powered.push_back(StartCards("new-" + std::to_string(count),
+                                         static_cast<int>(count) + 2,
+                                         {"--mac", macs[count], "--ip", "192.168.0.10"}));
+        });
+        step.start(100);
+        const auto started = std::chrono::steady_clock::now();
+        AltKey(Qt::Key_W);
+        // The watch runs inside the click, and this wait sees it end.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped && window.Watch_B->text() == caption; },
+                                    APPLY_MS * 2))
+            << Rows(window);
+        step.stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+        ASSERT_EQ(window.Cards_List->rowCount(), 4) << Rows(window);
+        EXPECT_EQ(result(0), "") << Rows(window);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(macs[k]);
+            const int row = k + 1;
+            EXPECT_EQ(Cell(window, CommissionColumn::Mac, row).toStdString(), macs[k]);
+            EXPECT_TRUE(Ticked(window, row));
+            EXPECT_EQ(Cell(window, CommissionColumn::NewIp, row).toStdString(),
+                      "192.0.2.10" + std::to_string(k));
+            EXPECT_EQ(Cell(window, CommissionColumn::HostName, row).toStdString(),
+                      "line-0" + std::to_string(k + 1));
+            EXPECT_EQ(result(row), "applied");
+        }
+        EXPECT_EQ(window.Status_Label->text().toStdString(),
+                  "Watched: 4 cards, 3 new, 3 assigned, 0 awaited");
+        ASSERT_NO_FATAL_FAILURE(ThroughFileDialog(window, Qt::Key_U, record));
+    });
+
+    std::string logs;
+    for (int k = 0; k < 3; ++k)
+        logs += FileText(LabFile("new-" + std::to_string(k) + ".log"));
+    for (const char* mac : macs)
+        EXPECT_EQ(Count(logs, std::string("configure mac=") + mac + " outcome=applied\n"), 1u)
+            << mac;
+    EXPECT_EQ(Count(FileText(LabFile("listed.log")), "configure mac=02-00-00-00-01-01"), 0u);
+    const std::string saved = FileText(record);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NE(saved.find(std::string(macs[k]) + ",192.0.2.10" + std::to_string(k)),
+                  std::string::npos)
+            << saved;
+    EXPECT_EQ(Count(saved, ",192.168.0.10,applied,no,"), 3u) << saved;
+    ASSERT_EQ(Cli("dry", {"apply", record, "--dry-run"}), 0) << FileText(LabFile("dry.err"));
+    EXPECT_EQ(Count(FileText(LabFile("dry.out")), "unchanged"), 3u) << FileText(LabFile("dry.out"));
 }
 
 } // namespace

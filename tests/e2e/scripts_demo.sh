@@ -26,7 +26,7 @@ touch "$work/started"
 "$SOURCE_DIR/scripts/demo" --preset testing --screenshots "$work/shots" >"$work/demo.out" 2>&1 ||
     fail "scripts/demo exited $?:"$'\n'"$(cat "$work/demo.out")"
 
-expected=$(for name in main-window configure-dialog help-window grid-menu commission-window; do
+expected=$(for name in main-window configure-dialog help-window grid-menu commission-window commission-watching; do
     echo "$name.png"
     echo "$name@2x.png"
 done | sort)

@@ -2,7 +2,10 @@
 
 #include "CaptionFit.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace norvane::design {
 namespace {
@@ -26,6 +29,34 @@ TEST(WindowDesignTest, ClientLimitsAreTheOuterLimitsLessTheFrame) {
         EXPECT_EQ(client.width, row.client.width);
         EXPECT_EQ(client.height, row.client.height);
     }
+}
+
+// The access key of a caption: the letter after its "&", in lower case; none without one.
+char AccessKey(std::u16string_view caption) {
+    const auto at = caption.find(u'&');
+    return at == std::u16string_view::npos || at + 1 == caption.size()
+               ? '\0'
+               : static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+}
+
+// Every control of the Commission Cards window that takes the focus, or whose label gives it,
+// is reached by a key of its own; "Stop Watching" is the Watch button's other caption.
+TEST(WindowDesignTest, EveryCommissionControlHasAnAccessKeyOfItsOwn) {
+    namespace window = commission_window;
+    std::map<char, std::u16string_view> owners;
+    for (const Control* control : window::CONTROLS) {
+        const char key = AccessKey(control->caption);
+        if (key == '\0')
+            continue;
+        SCOPED_TRACE(std::string(control->name.begin(), control->name.end()));
+        EXPECT_TRUE(owners.emplace(key, control->name).second)
+            << "'" << key << "' is also the key of "
+            << std::string(owners[key].begin(), owners[key].end());
+    }
+    for (const Control* control : {&window::Assign_CB, &window::Watch_B, &window::SaveResults_B})
+        EXPECT_NE(AccessKey(control->caption), '\0')
+            << std::string(control->name.begin(), control->name.end());
+    EXPECT_EQ(AccessKey(window::STOP_WATCHING), AccessKey(window::Watch_B.caption));
 }
 
 // A longer text widens its control, never narrows it; a button keeps its centre, a label its

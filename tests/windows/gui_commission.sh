@@ -19,32 +19,8 @@ LOGS=("$WORK/s1.log" "$WORK/s2.log")
 expect_control() { # NAME LINE-START
     grep -Fq -- "$2" "$WORK/$1.dump" || fail "$1 lacks: $2"$'\n'"$(cat "$WORK/$1.dump")"
 }
-# cell NAME ROW COLUMN: the text of a list cell in the dump (columns from 1, the tick box's).
-cell() {
-    grep -E "^row $2: " "$WORK/$1.dump" | sed -E 's/^row [0-9]+: (.*) at -?[0-9]+ -?[0-9]+$/\1/' |
-        cut -d'|' -f"$3"
-}
-# until_rows NAME COUNT REGEX: dumps the window until COUNT of its rows' texts match REGEX, for up to
-# 90 s (Apply waits up to 30 s for the cards, and a busy machine stretches that).
-until_rows() {
-    local tries
-    for ((tries = 0; tries < 450; tries++)); do
-        dump "$(cat "$WORK/$1.title")" "$1"
-        (($(grep -Ec -- "^row [0-9]+: $3 at -?[0-9]+ -?[0-9]+$" "$WORK/$1.dump") == $2)) && return 0
-        sleep 0.2
-    done
-    fail "$1 never had $2 rows matching $3"$'\n'"$(cat "$WORK/$1.dump")"
-}
 commands_seen() {
     cat "$WORK"/*.log | grep -c 'data="Configure: ' || true
-}
-# open_plan_box TITLE FILE: types FILE into the system's file box of that title, and takes it.
-file_box() {
-    dump "$1" filebox
-    focus "$1"
-    type_text "Z:${2//\//\\}"
-    keys Return
-    gone "$1"
 }
 
 # The grid's menu from the keyboard (Shift+F10 at the selected row): "Copy" puts the selected
@@ -101,8 +77,9 @@ for ((row = 1; row <= 8; row++)); do
 done
 until_dump "$COMMISSION" com '^ticked: 1 2 3 4 5 6 7 8$'
 # Tab: the strip by rows (first address, step, mask; gateway, DNS 1, DNS 2; host names, DHCP,
-# Fill), the list, then Apply, Open Plan, Save Plan and Close (the password fields and Stop
-# Waiting are disabled: no card has a password, nothing is awaited).
+# Fill), the list, then Apply, Open Plan, Save Plan, Assign as they appear, Watch and Close (the
+# password fields, Stop Waiting and Save Results are disabled: no card has a password, nothing is
+# awaited or done yet).
 expect_tab_stops "$COMMISSION" com <<'TABS'
 stop SysIPAddress32 at 90 8
 stop Edit at 332 8
@@ -117,6 +94,8 @@ stop SysListView32 at 8 112
 stop Button at 8 436
 stop Button at 204 436
 stop Button at 302 436
+stop Button at 412 440
+stop Button at 560 436
 stop Button at 882 436
 TABS
 
@@ -242,7 +221,7 @@ keys alt+h
 new_password_is 1
 keys alt+h
 new_password_is 0
-keys alt+w
+keys alt+r
 type_text Wr0ngKey
 keys alt+a
 until_rows com 2 '.*\|(applied|still different)(; .*)?'

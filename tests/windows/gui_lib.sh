@@ -203,3 +203,29 @@ wait_for_exit() {
     wait "$NORVANE_PID" || NORVANE_STATUS=$?
     NORVANE_PID=
 }
+
+# The "Commission Cards" window's list, as window_probe dumps it.
+# cell NAME ROW COLUMN: the text of a list cell in the dump (columns from 1, the tick box's).
+cell() {
+    grep -E "^row $2: " "$WORK/$1.dump" | sed -E 's/^row [0-9]+: (.*) at -?[0-9]+ -?[0-9]+$/\1/' |
+        cut -d'|' -f"$3"
+}
+# until_rows NAME COUNT REGEX: dumps the window until COUNT of its rows' texts match REGEX, for up to
+# 90 s (Apply waits up to 30 s for the cards, and a busy machine stretches that).
+until_rows() {
+    local tries
+    for ((tries = 0; tries < 450; tries++)); do
+        dump "$(cat "$WORK/$1.title")" "$1"
+        (($(grep -Ec -- "^row [0-9]+: $3 at -?[0-9]+ -?[0-9]+$" "$WORK/$1.dump") == $2)) && return 0
+        sleep 0.2
+    done
+    fail "$1 never had $2 rows matching $3"$'\n'"$(cat "$WORK/$1.dump")"
+}
+# file_box TITLE FILE: types FILE into the system's file box of that title, and takes it.
+file_box() {
+    dump "$1" filebox
+    focus "$1"
+    type_text "Z:${2//\//\\}"
+    keys Return
+    gone "$1"
+}

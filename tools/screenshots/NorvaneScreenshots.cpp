@@ -1,8 +1,9 @@
 // Starts Norvane's main window as the program does, on the real network, and saves screenshots
 // taken from the display: the main window after its first scan, the configure dialog opened by
 // "Edit", the help window opened by "Help", the grid's menu, and the "Commission Cards" window
-// with every card ticked and filled from 192.0.2.50. For the demo lab only: it scans at once. Under
-// a scale factor (QT_SCALE_FACTOR=2) the files are named for it: main-window@2x.png.
+// with every card ticked and filled from 192.0.2.50, then watching with "Assign as they appear".
+// For the demo lab only: it scans at once. Under a scale factor (QT_SCALE_FACTOR=2) the files are
+// named for it: main-window@2x.png.
 #include "Application.h"
 #include "Commission_Form.h"
 #include "DesktopLanguage.h"
@@ -13,6 +14,8 @@
 #include "StringGrid.h"
 #include "Translation.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
@@ -20,6 +23,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -89,6 +93,32 @@ int main(int argc, char** argv) {
             commission->Fill_B->click();
         }
         saved = commission != nullptr && Save(*dialog, file("commission-window")) && saved;
+        dialog->close();
+    });
+    MainF.OpenCommission();
+    // Watching, with "Assign as they appear", once the first round has listed the cards.
+    modals.Then([&](QWidget* dialog) {
+        auto* commission = qobject_cast<TCommissionF*>(dialog);
+        bool shot = false;
+        if (commission != nullptr) {
+            commission->First_Edit->setIPAddress(QStringLiteral("192.0.2.100"));
+            commission->HostNames_Edit->setText(QStringLiteral("line-{n:02}"));
+            commission->Assign_CB->setChecked(true);
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, commission, [&] {
+                const QString status = commission->Status_Label->text();
+                if (shot || !status.startsWith(QStringLiteral("Watching: ")) ||
+                    status.startsWith(QStringLiteral("Watching: 0 cards")))
+                    return;
+                shot = true;
+                saved = Save(*dialog, file("commission-watching")) && saved;
+                commission->Watch_B->click();
+            });
+            poll.start(50);
+            // The watch runs inside the click until the second click above stops it.
+            commission->Watch_B->click();
+        }
+        saved = shot && saved;
         dialog->close();
     });
     MainF.OpenCommission();
