@@ -142,6 +142,8 @@ SavedRecord SaveResults(Lab& lab) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
+    // Windows removes no file that is still open.
+    file.close();
     std::filesystem::remove(path);
     SavedRecord saved;
     std::string line;
