@@ -30,6 +30,7 @@ public:
     int stop_at_pause = 0; // 0: never
     std::stop_source stop;
     int scans = 0;
+    int strays = 0; // datagrams of a stranger that reach each scan ahead of the cards' replies
     std::vector<std::u16string> commands; // every command sent, in order
 
     Lan MakeLan() {
@@ -56,6 +57,7 @@ private:
         void Broadcast(std::u16string_view text, std::uint16_t) override {
             if (text == SCAN_REQUEST) {
                 ++segment_.scans;
+                replies_.assign(static_cast<std::size_t>(segment_.strays), Bytes{'?'});
                 for (FakeCard& card : segment_.cards)
                     if (card.silent_left > 0)
                         --card.silent_left;
