@@ -19,13 +19,15 @@ flap_mac() { echo "02-00-00-00-00-0$1"; }
 # The Nth card handed out gets 10.30.0.N and soak-NNN; the three first are the flapping ones.
 flap_ip() { echo "10.30.0.$1"; }
 
+FLOOD=
 ip netns add "$HOLDER"
-trap 'stop_cards; kill "$FLOOD" 2>/dev/null || true; ip netns delete "$HOLDER" 2>/dev/null || true' EXIT
+trap 'stop_cards; [[ -z $FLOOD ]] || kill "$FLOOD" 2>/dev/null || true; ip netns delete "$HOLDER" 2>/dev/null || true' EXIT
 
 start_card adapter "$NETLAB_CARD6" --mac "$ADAPTER_MAC" --ip 198.51.100.50
 
 # The stranger answers each request it reads with 2,000 random datagrams of up to 9,000 bytes,
 # 100 every 10 ms, then waits for the next.
+# shellcheck disable=SC2016 # expanded by the stranger's own shell
 ip netns exec "$NETLAB_CARD2" bash -c \
     'for ((seed = 1; ; seed++)); do "$0" 2000 9000 "$seed" 170000 "$1" 2>>"$2" || exit; done' \
     "$FLOOD_SENDER" "$WORK/flood.ready" "$WORK/flood.err" &
