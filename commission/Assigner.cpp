@@ -6,6 +6,7 @@
 #include "Ipv4.h"
 #include "PlanChecks.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -148,7 +149,12 @@ std::vector<Assignment> Assigner::Check(const ScanResult& round, Clock::time_poi
                 assignment.differences.empty() ? ApplyResult::Applied : ApplyResult::StillDifferent;
         } else if (judged &&
                    now - awaiting->sent_at >= std::chrono::milliseconds(handout_.wait_ms)) {
-            assignment.result = round.failures.empty() ? ApplyResult::Gone : ApplyResult::Unchecked;
+            // A round that could not hear everything cannot tell that the card is gone.
+            const bool heard_all =
+                round.failures.empty() &&
+                std::none_of(round.overruns.begin(), round.overruns.end(),
+                             [](const CollectionOverrun& overrun) { return overrun.not_kept > 0; });
+            assignment.result = heard_all ? ApplyResult::Gone : ApplyResult::Unchecked;
         }
         if (!assignment.result) {
             ++awaiting;

@@ -62,9 +62,10 @@ ScanResult MergeArrivals(std::vector<LocalInterface> locals, Collection collecti
 
 inline ScanResult ScanAll(const std::vector<LocalInterface>& locals,
                           const EndpointFactory& create_endpoint, int timeout_ms,
-                          std::stop_token stop = {}) {
+                          std::stop_token stop = {}, std::size_t kept_bytes = SCAN_KEPT_BYTES) {
     return MergeArrivals(locals, CollectFromAll(locals, create_endpoint, timeout_ms,
-                                                std::chrono::steady_clock::now, std::move(stop)));
+                                                std::chrono::steady_clock::now, std::move(stop),
+                                                kept_bytes));
 }
 
 } // namespace norvane::commission

@@ -30,7 +30,7 @@ void PauseLan(const Lan& lan, int ms, std::stop_token stop) {
 
 ScanResult ScanLan(const Lan& lan, std::stop_token stop) {
     const auto scan = [&lan, &stop] {
-        return ScanAll(lan.locals, lan.create_endpoint, lan.timeout_ms, stop);
+        return ScanAll(lan.locals, lan.create_endpoint, lan.timeout_ms, stop, lan.kept_bytes);
     };
     ScanResult result;
     if (lan.between_slices) {

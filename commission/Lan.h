@@ -25,6 +25,7 @@ struct Lan {
     // EVENT_SLICE_MS, and PauseLan pauses in slices as long with a call around each: a window
     // lets its events run, so that it answers throughout.
     std::function<void()> between_slices;
+    std::size_t kept_bytes = SCAN_KEPT_BYTES; // what one scan keeps of its datagrams, in all
 
     // Sleeps on the steady clock until `ms` have passed or `stop` is requested.
     static void StoppablePause(int ms, std::stop_token stop);

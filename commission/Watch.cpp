@@ -123,8 +123,12 @@ private:
         std::set<std::string> failed;
         for (const AddressFailure& failure : round.failures)
             failed.insert(round.locals[failure.local_index].address);
+        for (const CollectionOverrun& overrun : round.overruns)
+            if (overrun.not_kept > 0)
+                failed.insert(round.locals[overrun.local_index].address);
         for (auto& [mac, seen] : seen_) {
-            // A card behind an address that could not be scanned is not known to be missing.
+            // A card behind an address that could not be scanned, or whose datagrams were not
+            // all kept (a flood past what a scan keeps), is not known to be missing.
             if (heard.contains(mac) || seen.gone || failed.contains(seen.local_address))
                 continue;
             if (++seen.missed >= settings_.gone_after) {

@@ -30,7 +30,9 @@ public:
     int stop_at_pause = 0; // 0: never
     std::stop_source stop;
     int scans = 0;
-    std::vector<std::u16string> commands; // every command sent, in order
+    int strays = 0; // datagrams of a stranger that reach each scan ahead of the cards' replies
+    std::size_t kept_bytes = SCAN_KEPT_BYTES; // a smaller one lets a few strays fill a scan
+    std::vector<std::u16string> commands;     // every command sent, in order
 
     Lan MakeLan() {
         return {{{"eth1", "192.0.2.1", "255.255.255.0"}},
@@ -45,7 +47,8 @@ public:
                         stop.request_stop();
                 },
                 [this] { return std::chrono::steady_clock::time_point(now_); },
-                {}};
+                {},
+                kept_bytes};
     }
 
 private:
@@ -56,6 +59,7 @@ private:
         void Broadcast(std::u16string_view text, std::uint16_t) override {
             if (text == SCAN_REQUEST) {
                 ++segment_.scans;
+                replies_.assign(static_cast<std::size_t>(segment_.strays), Bytes{'?'});
                 for (FakeCard& card : segment_.cards)
                     if (card.silent_left > 0)
                         --card.silent_left;

@@ -1,5 +1,6 @@
 #include "Watch.h"
 
+#include "ConcurrentScan.h"
 #include "FakeSegment.h"
 #include "Ipv4.h"
 #include "PlanChecks.h"
@@ -12,6 +13,10 @@
 
 namespace norvane::commission {
 namespace {
+
+// A scan that keeps 64 KiB of its datagrams, and a stranger's flood that fills it many times.
+constexpr std::size_t FLOODED_SCAN_BYTES = 64 << 10;
+constexpr int FLOOD = 4096;
 
 using testing::Card;
 using testing::FakeSegment;
@@ -140,6 +145,21 @@ TEST(WatchTest, CardEventsFollowWhatEachRoundHears) {
         EXPECT_EQ(watch.lines, test.events);
         EXPECT_EQ(counts.rounds, test.rounds.size());
     }
+}
+
+TEST(WatchTest, ACardBehindAFloodPastTheCapIsNotGone) {
+    ScriptedWatch watch;
+    watch.settings.gone_after = 2;
+    watch.segment.cards = {Card(u"02-00-00-00-00-01", u"192.0.2.51", u"")};
+    // Rounds 1 to 3 read the stranger's datagrams past what a scan keeps: the card's reply is
+    // among those not kept.
+    watch.segment.kept_bytes = FLOODED_SCAN_BYTES;
+    watch.before_round = [&](int round) {
+        watch.segment.strays = round >= 1 && round <= 3 ? FLOOD : 0;
+    };
+    watch.Run(5);
+    const std::vector<std::string> expected = {"appeared 01 initial"};
+    EXPECT_EQ(watch.lines, expected);
 }
 
 TEST(WatchTest, AnAddressThatLeavesAndReturnsIsReportedAndScannedAgain) {
@@ -371,17 +391,24 @@ TEST(WatchTest, AnAssignedCardIsJudgedWithTheRestartWaitAndAStopLeavesItNotHeard
         int restart_scans;
         int rounds;
         std::string last;
+        bool flooded = false; // from round 2 on, a stranger's datagrams fill the cap first
     };
     const Case cases[] = {
         {"a card that stays silent for the whole wait is gone", 99, 8,
          "checked 01 192.0.2.100 line-01 gone"},
         {"a stop while the card is awaited leaves it not heard yet", 99, 3,
          "checked 01 192.0.2.100 line-01 not heard yet"},
+        {"a card not heard behind a flood past the cap for the whole wait is unchecked", 0, 8,
+         "checked 01 192.0.2.100 line-01 unchecked", true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         AssigningWatch watch;
         watch.settings.gone_after = 99;
+        watch.segment.kept_bytes = FLOODED_SCAN_BYTES;
+        watch.before_round = [&](int round) {
+            watch.segment.strays = test.flooded && round >= 2 ? FLOOD : 0;
+        };
         watch.PowerOn(1, {u"02-00-00-00-00-01"}, test.restart_scans);
         const WatchCounts counts = watch.Run(test.rounds);
         ASSERT_FALSE(watch.lines.empty());

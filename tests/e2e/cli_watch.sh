@@ -47,14 +47,7 @@ kill -TERM "${CARD_PIDS[steady]}"
 wait "${CARD_PIDS[steady]}" || true
 rm -f "$WORK/steady.ready"
 # count_reaches REGEX N: waits, up to 5 s, until N lines of the watch's output match REGEX.
-count_reaches() {
-    local tries
-    for ((tries = 0; tries < 100; tries++)); do
-        (($(grep -Ec -- "$1" "$WORK/watch.out" || true) >= $2)) && return 0
-        sleep 0.05
-    done
-    expect_count "$WORK/watch.out" "$1" "$2"
-}
+count_reaches() { wait_for_count "$WORK/watch.out" "$1" "$2" 5; }
 count_reaches "$(event gone "$STEADY_MAC")" 2
 start_card steady "$NETLAB_CARD4" --mac "$STEADY_MAC" --ip 198.51.100.50
 count_reaches "$(event back "$STEADY_MAC")" 2

@@ -61,6 +61,17 @@ wait_for_line() {
     fail "$1 has no line matching $2 after 5 s"$'\n'"--- it holds:"$'\n'"$(cat "$1")"
 }
 
+# wait_for_count FILE REGEX N SECONDS: waits until N lines of FILE match REGEX (extended);
+# fails, showing FILE, when SECONDS pass first.
+wait_for_count() {
+    local tries
+    for ((tries = 0; tries < $4 * 20; tries++)); do
+        (($(grep -Ec -- "$2" "$1" || true) >= $3)) && return 0
+        sleep 0.05
+    done
+    expect_count "$1" "$2" "$3"
+}
+
 # probe ARG...: runs the scan probe, its output in $WORK/probe.out; fails unless it exits 0.
 probe() {
     "$SCAN_PROBE" "$@" >"$WORK/probe.out" 2>"$WORK/probe.err" ||
