@@ -611,4 +611,59 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
         <translation>ein Steuerzeichen, das nicht an die Karte gesendet werden kann</translation>
     </message>
 </context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Cards found</source>
+        <comment>The main window's grid.</comment>
+        <translation>Gefundene Karten</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>The Commission Cards window's status line.</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <comment>The heading of the Commission Cards list's tick column.</comment>
+        <translation>Einbezogen</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>angekreuzt</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>nicht angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1, part %2 of %3</source>
+        <comment>One box of an address entry: %1 the entry's name, %2 the box's number, %3 the number of boxes.</comment>
+        <translation>%1, Teil %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>A spin edit: %1 its name, %2 its unit.</comment>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>A spin edit without a name: %1 its unit.</comment>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>Ab</translation>
+    </message>
+</context>
 </TS>

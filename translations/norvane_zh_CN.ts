@@ -611,4 +611,59 @@ verify that the IP Address is accessable from your computer.  </source>
         <translation>是控制字符，无法发送到通信卡</translation>
     </message>
 </context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Cards found</source>
+        <comment>The main window's grid.</comment>
+        <translation>已找到的通信卡</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>The Commission Cards window's status line.</comment>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <comment>The heading of the Commission Cards list's tick column.</comment>
+        <translation>已包含</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>已勾选</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message>
+        <source>%1, part %2 of %3</source>
+        <comment>One box of an address entry: %1 the entry's name, %2 the box's number, %3 the number of boxes.</comment>
+        <translation>%1，第 %2 部分，共 %3 部分</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>A spin edit: %1 its name, %2 its unit.</comment>
+        <translation>%1，单位：%2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>A spin edit without a name: %1 its unit.</comment>
+        <translation>单位：%1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>向下</translation>
+    </message>
+</context>
 </TS>
