@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Translation.h"
+
 #include <string_view>
 
 // What a screen reader says for a window's control that no caption on the screen names, and
@@ -16,5 +18,15 @@ inline constexpr std::u16string_view STATUS_DESCRIPTION = u"Status";
 inline constexpr std::u16string_view TICK_COLUMN_NAME = u"Included";
 inline constexpr std::u16string_view TICKED = u"ticked";
 inline constexpr std::u16string_view NOT_TICKED = u"not ticked";
+
+// The names above, as the catalogs hold them.
+inline constexpr std::u16string_view ACCESSIBLE_NAMES[] = {
+    CARDS_GRID_NAME, PROGRESS_NAME, STATUS_DESCRIPTION, TICK_COLUMN_NAME, TICKED, NOT_TICKED,
+};
+
+// `english`, one of the names above, in the chosen language.
+inline std::u16string_view AccessibleName(std::u16string_view english) {
+    return Translate(text_context::SCREEN_READER, english);
+}
 
 } // namespace norvane

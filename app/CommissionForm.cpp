@@ -2,6 +2,7 @@
 
 #include "ApplyPlan.h"
 #include "CardLookup.h"
+#include "CommissionTexts.h"
 #include "DisplayText.h"
 #include "ExceptionText.h"
 #include "Ipv4.h"
@@ -11,6 +12,7 @@
 #include "PlanWriter.h"
 #include "ReadError.h"
 #include "TextConversion.h"
+#include "Translation.h"
 #include "UnsendableSetting.h"
 #include "WatchRecord.h"
 
@@ -28,6 +30,7 @@ namespace {
 
 using commission::ReadError;
 using commission::ToUtf8;
+namespace words = commission_text;
 
 const ReplyField& Field(std::u16string Anybus::*member) {
     return *std::find_if(REPLY_FIELDS.begin(), REPLY_FIELDS.end(),
@@ -61,31 +64,45 @@ std::u16string_view Heading(CommissionColumn column) {
 }
 
 // How a planned value is named in words: its column's heading, or the strip's label for DNS.
-std::string Named(std::u16string Anybus::*member) {
+std::u16string Named(std::u16string Anybus::*member) {
     for (CommissionColumn column : PLANNED_COLUMNS)
         if (Member(column) == member)
-            return ToUtf8(Heading(column));
-    return member == &Anybus::dns1 ? "DNS 1" : "DNS 2";
+            return std::u16string(CommissionText(Heading(column)));
+    return member == &Anybus::dns1 ? u"DNS 1" : u"DNS 2";
 }
 
+// The library's words, which are ASCII: what they quote of a card or a file is escaped.
 std::u16string Widened(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : separator) + part;
+std::u16string Joined(const std::vector<std::u16string>& parts, std::u16string_view separator) {
+    std::u16string text;
+    for (const std::u16string& part : parts)
+        text += (text.empty() ? u"" : std::u16string(separator)) + part;
     return text;
 }
 
-std::string ResultText(const commission::CardResult& result) {
-    std::string text(commission::ResultName(result.result));
+std::u16string Joined(const std::vector<std::string>& parts, std::u16string_view separator) {
+    std::vector<std::u16string> wide;
+    for (const std::string& part : parts)
+        wide.push_back(Widened(part));
+    return Joined(wide, separator);
+}
+
+std::u16string Number(std::size_t number) {
+    return Widened(std::to_string(number));
+}
+
+std::u16string ResultText(const commission::CardResult& result) {
+    std::u16string text(ResultWords(result.result));
     if (result.result == commission::ApplyResult::NotSent)
-        text += ": " + result.reason;
+        text = CommissionLine(words::NOT_SENT_BECAUSE, {Widened(result.reason)});
     for (const commission::FieldDifference& difference : result.differences)
-        text += "; " + std::string(difference.key) + " sent " + EscapeForDisplay(difference.sent) +
-                ", reported " + EscapeForDisplay(difference.reported);
+        text += u"; " +
+                CommissionLine(words::DIFFERENCE, {Widened(std::string(difference.key)),
+                                                   Widened(EscapeForDisplay(difference.sent)),
+                                                   Widened(EscapeForDisplay(difference.reported))});
     return text;
 }
 
@@ -100,14 +117,18 @@ std::size_t LocalIndex(commission::ScanResult& scan, const std::string& address)
 }
 
 // An assigned card's result in the words Apply uses, "sent" while it is awaited.
-std::string AssignmentText(const commission::Assignment& assignment) {
-    std::string text = "sent";
+std::u16string AssignmentText(const commission::Assignment& assignment) {
+    std::u16string text(CommissionText(words::SENT));
     if (assignment.result)
         text = ResultText(
             {nullptr, *assignment.result, assignment.differences, assignment.reason, {}});
     if (assignment.order_uncertain)
-        text += "; answered with another new card: the order may not be the power-on order";
+        text += u"; " + std::u16string(CommissionText(words::ORDER_UNCERTAIN));
     return text;
+}
+
+std::u16string HostNamesProblem(const commission::PatternError& error) {
+    return std::u16string(CommissionText(words::HOST_NAMES)) + u": " + Widened(error.what());
 }
 
 } // namespace
@@ -172,7 +193,7 @@ CommissionForm::Review CommissionForm::Reviewed() const {
         commission::PlanRow row{i + 1, scan_.cards[i].card.mac, {}};
         if (const auto reason = commission::WhyNoPlanCanName(ToUtf8(row.mac))) {
             review.problems[static_cast<int>(i)].push_back(
-                "MAC: " + *reason + ", so no plan can name this card: untick it");
+                CommissionLine(words::UNNAMEABLE_MAC, {Widened(*reason)}));
             review.unreadable = true;
         }
         for (std::u16string Anybus::*member : PLANNED_MEMBERS) {
@@ -185,7 +206,8 @@ CommissionForm::Review CommissionForm::Reviewed() const {
                     {&field, commission::ReadPlanValue(field, ToUtf8(value->second), i + 1),
                      i + 1});
             } catch (const ReadError& error) {
-                review.problems[static_cast<int>(i)].push_back(Named(member) + ": " + error.what());
+                review.problems[static_cast<int>(i)].push_back(Named(member) + u": " +
+                                                               Widened(error.what()));
                 review.unreadable = true;
             }
         }
@@ -193,14 +215,14 @@ CommissionForm::Review CommissionForm::Reviewed() const {
     }
     const commission::PlanCheck check = commission::CheckPlan(review.plan, scan_);
     const auto sort = [&review](const std::vector<commission::PlanProblem>& found,
-                                std::map<int, std::vector<std::string>>& by_row) {
+                                std::map<int, std::vector<std::u16string>>& by_row) {
         for (const commission::PlanProblem& problem : found) {
             if (problem.line == 0)
-                review.general.push_back(problem.message);
+                review.general.push_back(Widened(problem.message));
             else
-                by_row[static_cast<int>(problem.line) - 1].push_back(problem.message);
+                by_row[static_cast<int>(problem.line) - 1].push_back(Widened(problem.message));
             for (std::size_t line : problem.also_lines)
-                by_row[static_cast<int>(line) - 1].push_back(problem.message);
+                by_row[static_cast<int>(line) - 1].push_back(Widened(problem.message));
         }
     };
     sort(check.problems, review.problems);
@@ -216,19 +238,20 @@ void CommissionForm::ShowRow(int row, const Review& review) {
         controls_.SetCell(column, row,
                           value == shown.planned.end() ? std::u16string() : value->second);
     }
-    std::string result = ToUtf8(shown.result);
+    std::u16string result = shown.result;
+    const auto then = [&result](std::u16string_view more) {
+        result += (result.empty() ? u"" : u"; ") + std::u16string(more);
+    };
     // What a watch said of the card: "new" until it has a result, "gone" and "back" after it.
     if (shown.seen == Seen::Gone || shown.seen == Seen::Back)
-        result =
-            (result.empty() ? "" : result + "; ") + (shown.seen == Seen::Gone ? "gone" : "back");
+        then(CommissionText(shown.seen == Seen::Gone ? words::SEEN_GONE : words::SEEN_BACK));
     else if (shown.seen == Seen::New && result.empty())
-        result = "new";
+        result = CommissionText(words::SEEN_NEW);
     if (const auto problems = review.problems.find(row); problems != review.problems.end())
-        result = "conflict: " + Joined(problems->second, "; ");
+        result = CommissionLine(words::CONFLICT, {Joined(problems->second, u"; ")});
     else if (const auto warnings = review.warnings.find(row); warnings != review.warnings.end())
-        result =
-            (result.empty() ? "" : result + "; ") + "warning: " + Joined(warnings->second, "; ");
-    controls_.SetCell(CommissionColumn::Result, row, Widened(result));
+        then(CommissionLine(words::WARNING, {Joined(warnings->second, u"; ")}));
+    controls_.SetCell(CommissionColumn::Result, row, result);
 }
 
 void CommissionForm::Refresh() {
@@ -254,9 +277,9 @@ void CommissionForm::Refresh() {
     controls_.SetButtonEnabled(CommissionButton::SaveResults, idle && !record_.empty());
     if (watching_)
         controls_.SetStatus(watch_status_ + (review.general.empty() ? u"" : u"; ") +
-                            Widened(Joined(review.general, "; ")));
+                            Joined(review.general, u"; "));
     else if (!review.general.empty() || general_shown_)
-        controls_.SetStatus(Widened(Joined(review.general, "; ")));
+        controls_.SetStatus(Joined(review.general, u"; "));
     general_shown_ = !review.general.empty();
 }
 
@@ -280,8 +303,8 @@ void CommissionForm::ChangePassword_CBClick() {
     ShowPasswordFields();
 }
 
-void CommissionForm::ShowFirstProblem(const std::string& text) {
-    controls_.ShowProblem(Widened(text));
+void CommissionForm::ShowFirstProblem(const std::u16string& text) {
+    controls_.ShowProblem(text);
 }
 
 std::vector<int> CommissionForm::TickedRows() const {
@@ -297,7 +320,7 @@ void CommissionForm::Fill_BClick() {
         return;
     const std::vector<int> ticked = TickedRows();
     if (ticked.empty())
-        return ShowFirstProblem("Tick the cards to fill first.");
+        return ShowFirstProblem(std::u16string(CommissionText(words::TICK_TO_FILL)));
     FillRows(ticked);
     Refresh();
 }
@@ -318,9 +341,10 @@ std::optional<CommissionForm::Strip> CommissionForm::ReadStrip() {
             strip.values[&Field(member)] =
                 commission::ReadPlanValue(Field(member), ToUtf8(text), 0);
         } catch (const ReadError& error) {
-            ShowFirstProblem((strip_field == StripField::FirstAddress ? std::string("First address")
-                                                                      : Named(member)) +
-                             ": " + error.what());
+            ShowFirstProblem((strip_field == StripField::FirstAddress
+                                  ? std::u16string(CommissionText(words::FIRST_ADDRESS))
+                                  : Named(member)) +
+                             u": " + Widened(error.what()));
             return std::nullopt;
         }
     }
@@ -328,14 +352,14 @@ std::optional<CommissionForm::Strip> CommissionForm::ReadStrip() {
         if (const std::u16string text = controls_.StripText(StripField::HostNames); !text.empty())
             strip.pattern.emplace(ToUtf8(text));
     } catch (const commission::PatternError& error) {
-        ShowFirstProblem(std::string("Host names: ") + error.what());
+        ShowFirstProblem(HostNamesProblem(error));
         return std::nullopt;
     }
     if (controls_.StripDhcpOn())
         return strip;
     const auto first = strip.values.find(&Field(&Anybus::ip));
     if (first == strip.values.end()) {
-        ShowFirstProblem("First address: type the address the first ticked card gets.");
+        ShowFirstProblem(std::u16string(CommissionText(words::NO_FIRST_ADDRESS)));
         return std::nullopt;
     }
     const std::string step_text = ToUtf8(controls_.StripText(StripField::Step));
@@ -344,7 +368,8 @@ std::optional<CommissionForm::Strip> CommissionForm::ReadStrip() {
         const auto [end, error] =
             std::from_chars(step_text.data(), step_text.data() + step_text.size(), step);
         if (error != std::errc() || end != step_text.data() + step_text.size() || step == 0) {
-            ShowFirstProblem("Step: '" + step_text + "' is not a whole number from 1");
+            ShowFirstProblem(
+                CommissionLine(words::STEP_NOT_NUMBER, {controls_.StripText(StripField::Step)}));
             return std::nullopt;
         }
     }
@@ -368,7 +393,7 @@ void CommissionForm::FillRows(const std::vector<int>& ticked) {
         if (strip->pattern)
             names = strip->pattern->Names(ticked.size());
     } catch (const commission::PatternError& error) {
-        return ShowFirstProblem(std::string("Host names: ") + error.what());
+        return ShowFirstProblem(HostNamesProblem(error));
     }
 
     std::vector<commission::PlanRow> made(ticked.size());
@@ -378,12 +403,13 @@ void CommissionForm::FillRows(const std::vector<int>& ticked) {
             cards.push_back(&scan_.cards[static_cast<std::size_t>(row)]);
         commission::MadePlan plan = commission::MakePlan(scan_, cards, *strip->request);
         if (plan.shortfall)
-            return ShowFirstProblem(*plan.shortfall);
+            return ShowFirstProblem(Widened(*plan.shortfall));
         made = std::move(plan.rows);
         std::vector<std::string> skipped;
         for (const auto& [address, why] : plan.skipped)
             skipped.push_back(FormatDottedQuad(address) + " " + why);
-        controls_.SetStatus(skipped.empty() ? u"" : Widened("Skipped: " + Joined(skipped, "; ")));
+        controls_.SetStatus(
+            skipped.empty() ? u"" : CommissionLine(words::SKIPPED, {Joined(skipped, u"; ")}));
     }
     for (std::size_t k = 0; k < ticked.size(); ++k) {
         Row& row = rows_[static_cast<std::size_t>(ticked[k])];
@@ -420,13 +446,14 @@ void CommissionForm::Apply_BClick() {
         check,
         [&password](const commission::ScannedCard& card) {
             if (password.empty())
-                throw std::runtime_error(EscapeForDisplay(card.card.mac) +
-                                         " has a password: type it in \"Password\"");
+                throw std::runtime_error(ToUtf8(CommissionLine(
+                    words::NEEDS_PASSWORD, {Widened(EscapeForDisplay(card.card.mac))})));
             return password;
         },
         new_password);
     if (!prepared.problems.empty())
-        return ShowFirstProblem(Joined(prepared.problems, "\n") + "\nNothing was sent.");
+        return ShowFirstProblem(Joined(prepared.problems, u"\n") + u"\n" +
+                                std::u16string(CommissionText(words::NOTHING_WAS_SENT)));
     RunApply(check, prepared.commands);
 }
 
@@ -458,7 +485,7 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
     const auto now = std::chrono::system_clock::now();
     for (const commission::CardResult& result : results) {
         const std::size_t row = result.planned->row->line - 1;
-        rows_[row].result = Widened(ResultText(result));
+        rows_[row].result = ResultText(result);
         Record({*result.planned->row,
                 scan_.cards[row].card.ip,
                 false,
@@ -480,16 +507,20 @@ void CommissionForm::RunApply(const commission::PlanCheck& check,
 void CommissionForm::ShowFailedWait(const commission::PlanCheck& check,
                                     const std::vector<commission::Command>& commands,
                                     const std::string& error) {
-    const std::string why = error.empty() ? "" : ": " + error;
+    const auto because = [&error](std::u16string_view result) {
+        return error.empty()
+                   ? std::u16string(CommissionText(result))
+                   : CommissionLine(words::BECAUSE, {CommissionText(result), Widened(error)});
+    };
     for (const commission::PlannedCard& planned : check.cards)
-        rows_[planned.row->line - 1].result = u"unchanged";
+        rows_[planned.row->line - 1].result = CommissionText(words::UNCHANGED);
     for (const commission::Command& command : commands) {
-        std::string result = "perhaps sent, not checked" + why;
+        std::u16string result = because(words::PERHAPS_SENT);
         if (sent_)
             result = std::find(sent_->begin(), sent_->end(), command.sent.mac) == sent_->end()
-                         ? "not sent"
-                         : "sent, not checked" + why;
-        rows_[command.planned->row->line - 1].result = Widened(result);
+                         ? std::u16string(CommissionText(words::NOT_SENT))
+                         : because(words::SENT_UNCHECKED);
+        rows_[command.planned->row->line - 1].result = result;
     }
 }
 
@@ -511,11 +542,10 @@ void CommissionForm::ReportWait(const commission::WaitEvent& event) {
         sent_.emplace();
         for (const std::u16string* mac : event.macs)
             sent_->push_back(*mac);
-        controls_.SetStatus(Widened("Sent " + std::to_string(macs.size()) +
-                                    " commands; waiting for the cards to answer"));
+        controls_.SetStatus(CommissionLine(words::SENT_COMMANDS, {Number(macs.size())}));
         break;
     case commission::WaitEvent::Kind::Awaiting:
-        controls_.SetStatus(Widened("Waiting for " + Joined(macs, ", ")));
+        controls_.SetStatus(CommissionLine(words::WAITING_FOR, {Joined(macs, u", ")}));
         controls_.SetProgressPosition(static_cast<int>(
             std::clamp<long long>(100 - event.time.count() * 100 / WAIT_MS, 0, 100)));
         break;
@@ -536,11 +566,11 @@ void CommissionForm::OpenPlan_BClick() {
     const auto path = controls_.AskOpenPlanPath();
     if (!path)
         return;
-    const auto refuse = [this](const std::string& why) {
-        ShowFirstProblem("The plan cannot be read: " + why + ". Nothing was changed.");
+    const auto refuse = [this](const std::u16string& why) {
+        ShowFirstProblem(CommissionLine(words::PLAN_UNREADABLE, {why}));
     };
     const auto located = [](std::size_t line, const std::string& where, const std::string& what) {
-        return "line " + std::to_string(line) + ", " + where + ": " + what;
+        return CommissionLine(words::AT_LINE, {Number(line), Widened(where), Widened(what)});
     };
     // Read and refused as norvane-cli apply reads and refuses it, before any row changes.
     std::vector<commission::PlanRow> plan;
@@ -549,10 +579,10 @@ void CommissionForm::OpenPlan_BClick() {
     } catch (const ReadError& error) {
         return refuse(located(error.line, error.where, error.what()));
     } catch (const commission::PlanFileError& error) {
-        return refuse(std::string("the file ") + error.what());
+        return refuse(CommissionLine(words::THE_FILE, {Widened(error.what())}));
     }
     if (plan.empty())
-        return refuse("it names no card");
+        return refuse(std::u16string(CommissionText(words::NAMES_NO_CARD)));
     // The list has one row per card: a second row for a card cannot be shown, so it is refused.
     if (const auto repeated = commission::RepeatedMacs(plan); !repeated.empty()) {
         const commission::PlanProblem& first = repeated.begin()->second;
@@ -574,7 +604,7 @@ void CommissionForm::OpenPlan_BClick() {
             row.planned[cell.field] = cell.value;
     }
     controls_.SetStatus(
-        missing.empty() ? u"" : Widened("Not heard by the scan: " + Joined(missing, ", ")));
+        missing.empty() ? u"" : CommissionLine(words::NOT_HEARD, {Joined(missing, u", ")}));
     Refresh();
 }
 
@@ -584,10 +614,9 @@ void CommissionForm::SavePlan_BClick() {
     controls_.CommitCellEdit();
     const Review review = Reviewed();
     if (review.unreadable)
-        return ShowFirstProblem("Mend the values shown on their rows first: the plan would not "
-                                "read back.");
+        return ShowFirstProblem(std::u16string(CommissionText(words::MEND_FIRST)));
     if (review.plan.empty())
-        return ShowFirstProblem("Tick the cards to plan first.");
+        return ShowFirstProblem(std::u16string(CommissionText(words::TICK_TO_PLAN)));
     const auto path = controls_.AskSavePlanPath();
     if (!path)
         return;
@@ -595,12 +624,11 @@ void CommissionForm::SavePlan_BClick() {
     file << commission::WritePlan(review.plan, commission::PlanFormat::Csv);
     file.close();
     if (!file)
-        return ShowFirstProblem("The plan could not be written.");
+        return ShowFirstProblem(std::u16string(CommissionText(words::PLAN_NOT_WRITTEN)));
     // Saved all the same, so that work in hand is kept and can be mended in the window or in a
     // spreadsheet.
     if (!review.problems.empty() || !review.general.empty())
-        ShowFirstProblem("The plan was saved, but norvane-cli apply refuses it until the "
-                         "conflicts shown in this window are mended.");
+        ShowFirstProblem(std::u16string(CommissionText(words::SAVED_BUT_REFUSED)));
 }
 
 bool CommissionForm::CloseQuery() {
@@ -613,17 +641,16 @@ bool CommissionForm::CloseQuery() {
 
 std::optional<commission::HandOut> CommissionForm::StripHandOut() {
     if (controls_.StripDhcpOn()) {
-        ShowFirstProblem("Assign as they appear hands out addresses: untick DHCP.");
+        ShowFirstProblem(std::u16string(CommissionText(words::ASSIGN_NOT_DHCP)));
         return std::nullopt;
     }
     if (!controls_.StripText(StripField::Dns1).empty() ||
         !controls_.StripText(StripField::Dns2).empty()) {
-        ShowFirstProblem("Assign as they appear hands out an address, mask, gateway and host "
-                         "name, not DNS: clear DNS 1 and DNS 2.");
+        ShowFirstProblem(std::u16string(CommissionText(words::ASSIGN_NOT_DNS)));
         return std::nullopt;
     }
     if (controls_.ChangePasswordChecked()) {
-        ShowFirstProblem("Assign as they appear sends no new password: untick Change password.");
+        ShowFirstProblem(std::u16string(CommissionText(words::ASSIGN_NOT_PASSWORD)));
         return std::nullopt;
     }
     std::optional<Strip> strip = ReadStrip();
@@ -750,13 +777,13 @@ void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
         row.planned.clear();
         for (const commission::PlanCell& cell : assignment.row.settings)
             row.planned[cell.field] = cell.value;
-        row.result = Widened(AssignmentText(assignment));
+        row.result = AssignmentText(assignment);
         if (assignment.result)
             Record(assignment, event.time);
         break;
     }
     case Kind::Refused:
-        row_of().result = Widened("not assigned: " + event.reason);
+        row_of().result = CommissionLine(words::NOT_ASSIGNED, {Widened(event.reason)});
         break;
     case Kind::Round:
         // Where each card was heard, as Apply sends to it.
@@ -784,18 +811,21 @@ void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
 }
 
 void CommissionForm::ShowWatchStatus() {
-    std::string text = std::string(watching_ ? "Watching" : "Watched") + ": " +
-                       commission::Counted(counts_.watched, "card", "cards") + ", " +
-                       commission::Counted(counts_.appeared, "new", "new") + ", " +
-                       commission::Counted(counts_.assigned, "assigned", "assigned") + ", " +
-                       commission::Counted(counts_.awaited, "awaited", "awaited");
+    std::u16string counts = CardCount(counts_.watched);
+    const auto count = [&counts](std::u16string_view pattern, std::size_t number) {
+        counts += u", " + CommissionLine(pattern, {Number(number)});
+    };
+    count(words::COUNT_NEW, counts_.appeared);
+    count(words::COUNT_ASSIGNED, counts_.assigned);
+    count(words::COUNT_AWAITED, counts_.awaited);
     if (counts_.gone > 0)
-        text += ", " + commission::Counted(counts_.gone, "gone", "gone");
+        count(words::COUNT_GONE, counts_.gone);
     if (counts_.failed > 0)
-        text += ", " + commission::Counted(counts_.failed, "failed", "failed");
+        count(words::COUNT_FAILED, counts_.failed);
+    std::u16string text = CommissionLine(watching_ ? words::WATCHING : words::WATCHED, {counts});
     if (!left_.empty())
-        text += "; not scanned now: " + Joined(left_, ", ");
-    watch_status_ = Widened(text);
+        text += u"; " + CommissionLine(words::NOT_SCANNED_NOW, {Joined(left_, u", ")});
+    watch_status_ = text;
     controls_.SetStatus(watch_status_);
 }
 
@@ -828,7 +858,7 @@ void CommissionForm::SaveResults_BClick() {
         file << commission::RecordLine(assignment, time) << '\n';
     file.close();
     if (!file)
-        ShowFirstProblem("The results could not be written.");
+        ShowFirstProblem(std::u16string(CommissionText(words::RESULTS_NOT_WRITTEN)));
 }
 
 } // namespace norvane

@@ -94,10 +94,10 @@ private:
     // The ticked rows as a plan (line = row + 1), each row's conflicts and warnings in words.
     struct Review {
         std::vector<commission::PlanRow> plan;
-        std::map<int, std::vector<std::string>> problems;
-        std::map<int, std::vector<std::string>> warnings;
-        std::vector<std::string> general; // the plan's, not one row's
-        bool unreadable = false;          // a value the card cannot take, or a MAC no plan can name
+        std::map<int, std::vector<std::u16string>> problems;
+        std::map<int, std::vector<std::u16string>> warnings;
+        std::vector<std::u16string> general; // the plan's, not one row's
+        bool unreadable = false; // a value the card cannot take, or a MAC no plan can name
     };
 
     Review Reviewed() const;
@@ -105,7 +105,7 @@ private:
     // Shows every row's cells and conflicts, and which buttons serve.
     void Refresh();
     void ShowPasswordFields();
-    void ShowFirstProblem(const std::string& text);
+    void ShowFirstProblem(const std::u16string& text);
     std::vector<int> TickedRows() const;
     void FillRows(const std::vector<int>& rows);
     // The strip read and checked; none, with the problem shown, when it does not read.

@@ -1,6 +1,9 @@
 #include "ShownTexts.h"
 
+#include "AccessibleNames.h"
 #include "CommissionColumn.h"
+#include "CommissionTexts.h"
+#include "ControlNames.h"
 #include "GridColumns.h"
 #include "HelpText.h"
 #include "ShownCaption.h"
@@ -37,6 +40,12 @@ std::vector<ShownText> ShownTexts() {
         texts.push_back({HELP_WINDOW, line.text});
     for (const CommissionColumnDesign& column : COMMISSION_COLUMNS)
         texts.push_back({COMMISSION_WINDOW, column.heading});
+    for (const std::u16string_view text : CommissionTexts())
+        texts.push_back({COMMISSION_WINDOW, text});
+    for (const std::u16string_view text : ACCESSIBLE_NAMES)
+        texts.push_back({SCREEN_READER, text});
+    for (const std::u16string_view text : CONTROL_TEXTS)
+        texts.push_back({SCREEN_READER, text});
     for (const std::u16string_view text : UnsendableSettingTexts())
         texts.push_back({UNSENDABLE_SETTING, text});
 

@@ -1,6 +1,7 @@
 #include "Translation.h"
 
 #include "Catalog.h"
+#include "ControlNames.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,6 +21,9 @@ void SetLanguage(std::string_view language) {
     const auto found = std::find_if(catalogs.begin(), catalogs.end(),
                                     [&](const Catalog& c) { return c.language == language; });
     Chosen() = found == catalogs.end() ? nullptr : &*found;
+    SetControlTextTranslator([](std::u16string_view english) {
+        return Translate(text_context::SCREEN_READER, english);
+    });
 }
 
 std::string_view Language() {

@@ -14,10 +14,13 @@ inline constexpr std::u16string_view CONFIG_DIALOG = u"ConfigDialog";
 inline constexpr std::u16string_view HELP_WINDOW = u"HelpWindow";
 inline constexpr std::u16string_view COMMISSION_WINDOW = u"CommissionWindow";
 inline constexpr std::u16string_view UNSENDABLE_SETTING = u"UnsendableSetting";
+// What a screen reader says where no caption on the screen names a control or its state.
+inline constexpr std::u16string_view SCREEN_READER = u"ScreenReader";
 } // namespace text_context
 
 // Chooses the catalog whose language is `language` ("de", "zh_CN"); any other, the empty one
-// included, is English. Chosen once at start, before the first window is made.
+// included, is English, also for the controls' own names (ControlText). Chosen once at start,
+// before the first window is made.
 void SetLanguage(std::string_view language);
 // The language chosen: a catalog's, or "en".
 std::string_view Language();

@@ -25,7 +25,20 @@ std::u16string Number(int value) {
     return text;
 }
 
+ControlTextTranslator& Translator() {
+    static ControlTextTranslator translator = nullptr;
+    return translator;
+}
+
 } // namespace
+
+void SetControlTextTranslator(ControlTextTranslator translator) {
+    Translator() = translator;
+}
+
+std::u16string_view ControlText(std::u16string_view english) {
+    return Translator() == nullptr ? english : Translator()(english);
+}
 
 std::u16string FillPattern(std::u16string_view pattern,
                            std::initializer_list<std::u16string_view> values) {
@@ -60,7 +73,7 @@ std::u16string CaptionName(std::u16string_view caption) {
 }
 
 std::u16string AddressPartName(std::u16string_view entry, int part, int parts) {
-    return FillPattern(ADDRESS_PART_PATTERN, {entry, Number(part), Number(parts)});
+    return FillPattern(ControlText(ADDRESS_PART_PATTERN), {entry, Number(part), Number(parts)});
 }
 
 std::u16string SpinEditName(std::u16string_view name, std::u16string_view units) {
@@ -68,8 +81,8 @@ std::u16string SpinEditName(std::u16string_view name, std::u16string_view units)
     if (unit.empty())
         return std::u16string(name);
     if (name.empty())
-        return FillPattern(SPIN_UNIT_ALONE_PATTERN, {unit});
-    return FillPattern(SPIN_UNIT_PATTERN, {name, unit});
+        return FillPattern(ControlText(SPIN_UNIT_ALONE_PATTERN), {unit});
+    return FillPattern(ControlText(SPIN_UNIT_PATTERN), {name, unit});
 }
 
 } // namespace norvane

@@ -16,6 +16,18 @@ inline constexpr std::u16string_view SPIN_UNIT_ALONE_PATTERN = u"in %1";
 inline constexpr std::u16string_view SPIN_UP_NAME = u"Up";
 inline constexpr std::u16string_view SPIN_DOWN_NAME = u"Down";
 
+// The texts above, as the catalogs hold them.
+inline constexpr std::u16string_view CONTROL_TEXTS[] = {
+    ADDRESS_PART_PATTERN, SPIN_UNIT_PATTERN, SPIN_UNIT_ALONE_PATTERN, SPIN_UP_NAME, SPIN_DOWN_NAME,
+};
+
+// Gives one of the texts above in the program's language. The language layer above the controls
+// sets it before the first control is made; without one they stay English.
+using ControlTextTranslator = std::u16string_view (*)(std::u16string_view english);
+void SetControlTextTranslator(ControlTextTranslator translator);
+// `english`, one of the texts above, as the translator gives it.
+std::u16string_view ControlText(std::u16string_view english);
+
 // Puts values[0] for %1, values[1] for %2 and so on, in one pass: a value that holds "%2" is
 // left as it is.
 std::u16string FillPattern(std::u16string_view pattern,

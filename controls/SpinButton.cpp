@@ -19,8 +19,9 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, std::u16string_view name, QWidget*
 } // namespace
 
 SpinButton::SpinButton(QWidget* parent)
-    : QWidget(parent), up_(ArrowButton(Qt::UpArrow, norvane::SPIN_UP_NAME, this)),
-      down_(ArrowButton(Qt::DownArrow, norvane::SPIN_DOWN_NAME, this)) {
+    : QWidget(parent),
+      up_(ArrowButton(Qt::UpArrow, norvane::ControlText(norvane::SPIN_UP_NAME), this)),
+      down_(ArrowButton(Qt::DownArrow, norvane::ControlText(norvane::SPIN_DOWN_NAME), this)) {
     up_->setObjectName(QStringLiteral("up"));
     down_->setObjectName(QStringLiteral("down"));
     connect(up_, &QToolButton::clicked, this, &SpinButton::OnUpClick);

@@ -331,6 +331,234 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+    <message>
+        <source>would change</source>
+        <translation>würde ändern</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>applied</source>
+        <translation>übernommen</translation>
+    </message>
+    <message>
+        <source>password sent</source>
+        <translation>Kennwort gesendet</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <source>still different</source>
+        <translation>weiterhin abweichend</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <comment>A card's result, and what a watch says of a card no longer heard.</comment>
+        <translation>verschwunden</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>not heard yet</source>
+        <translation>noch keine Antwort</translation>
+    </message>
+    <message>
+        <source>not sent: %1</source>
+        <comment>%1 is the reason, in English.</comment>
+        <translation>nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>%1 sent %2, reported %3</source>
+        <comment>%1 is a setting's key, %2 the value sent, %3 the value the card reported.</comment>
+        <translation>%1 gesendet %2, gemeldet %3</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>answered with another new card: the order may not be the power-on order</source>
+        <translation>zusammen mit einer weiteren neuen Karte geantwortet: die Reihenfolge ist vielleicht nicht die des Einschaltens</translation>
+    </message>
+    <message>
+        <source>perhaps sent, not checked</source>
+        <translation>vielleicht gesendet, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>sent, not checked</source>
+        <translation>gesendet, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>not assigned: %1</source>
+        <comment>%1 is the reason, in English.</comment>
+        <translation>nicht zugewiesen: %1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>wieder da</translation>
+    </message>
+    <message>
+        <source>conflict: %1</source>
+        <comment>%1 are the problems, in English.</comment>
+        <translation>Konflikt: %1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <comment>%1 are the warnings, in English.</comment>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>MAC: %1, so no plan can name this card: untick it</source>
+        <translation>MAC: %1, daher kann kein Plan diese Karte nennen: Haken entfernen</translation>
+    </message>
+    <message>
+        <source>Tick the cards to fill first.</source>
+        <translation>Zuerst die auszufüllenden Karten ankreuzen.</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>Erste Adresse</translation>
+    </message>
+    <message>
+        <source>Host names</source>
+        <translation>Hostnamen</translation>
+    </message>
+    <message>
+        <source>First address: type the address the first ticked card gets.</source>
+        <translation>Erste Adresse: die Adresse eingeben, die die erste angekreuzte Karte erhält.</translation>
+    </message>
+    <message>
+        <source>Step: '%1' is not a whole number from 1</source>
+        <translation>Schrittweite: „%1“ ist keine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>%1 has a password: type it in &quot;Password&quot;</source>
+        <comment>%1 is the card's MAC; &quot;Password&quot; is the window's field.</comment>
+        <translation>%1 hat ein Kennwort: im Feld „Kennwort“ eingeben</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Sent %1 commands; waiting for the cards to answer</source>
+        <translation>%1 Befehle gesendet; warte auf die Antworten der Karten</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <comment>%1 are MACs.</comment>
+        <translation>Warte auf %1</translation>
+    </message>
+    <message>
+        <source>The plan cannot be read: %1. Nothing was changed.</source>
+        <translation>Der Plan kann nicht gelesen werden: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>line %1, %2: %3</source>
+        <comment>%1 is the line's number, %2 where in it (in English), %3 what is wrong.</comment>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>die Datei %1</translation>
+    </message>
+    <message>
+        <source>it names no card</source>
+        <translation>er nennt keine Karte</translation>
+    </message>
+    <message>
+        <source>Not heard by the scan: %1</source>
+        <translation>Von der Suche nicht gehört: %1</translation>
+    </message>
+    <message>
+        <source>Mend the values shown on their rows first: the plan would not read back.</source>
+        <translation>Zuerst die in den Zeilen gezeigten Werte korrigieren: der Plan ließe sich nicht wieder einlesen.</translation>
+    </message>
+    <message>
+        <source>Tick the cards to plan first.</source>
+        <translation>Zuerst die zu planenden Karten ankreuzen.</translation>
+    </message>
+    <message>
+        <source>The plan could not be written.</source>
+        <translation>Der Plan konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The plan was saved, but norvane-cli apply refuses it until the conflicts shown in this window are mended.</source>
+        <translation>Der Plan wurde gespeichert, aber norvane-cli apply lehnt ihn ab, bis die in diesem Fenster gezeigten Konflikte behoben sind.</translation>
+    </message>
+    <message>
+        <source>The results could not be written.</source>
+        <translation>Die Ergebnisse konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Assign as they appear hands out addresses: untick DHCP.</source>
+        <translation>„Beim Erscheinen zuweisen“ vergibt Adressen: DHCP abwählen.</translation>
+    </message>
+    <message>
+        <source>Assign as they appear hands out an address, mask, gateway and host name, not DNS: clear DNS 1 and DNS 2.</source>
+        <translation>„Beim Erscheinen zuweisen“ vergibt Adresse, Maske, Gateway und Hostname, aber kein DNS: DNS 1 und DNS 2 leeren.</translation>
+    </message>
+    <message>
+        <source>Assign as they appear sends no new password: untick Change password.</source>
+        <translation>„Beim Erscheinen zuweisen“ sendet kein neues Kennwort: „Kennwort ändern“ abwählen.</translation>
+    </message>
+    <message>
+        <source>Watching: %1</source>
+        <comment>%1 are the counts.</comment>
+        <translation>Beobachtung: %1</translation>
+    </message>
+    <message>
+        <source>Watched: %1</source>
+        <comment>%1 are the counts.</comment>
+        <translation>Beobachtet: %1</translation>
+    </message>
+    <message>
+        <source>%1 card</source>
+        <translation>%1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 neu</translation>
+    </message>
+    <message>
+        <source>%1 assigned</source>
+        <translation>%1 zugewiesen</translation>
+    </message>
+    <message>
+        <source>%1 awaited</source>
+        <translation>%1 erwartet</translation>
+    </message>
+    <message>
+        <source>%1 gone</source>
+        <translation>%1 verschwunden</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>not scanned now: %1</source>
+        <comment>%1 are this computer's addresses.</comment>
+        <translation>derzeit nicht durchsucht: %1</translation>
+    </message>
 </context>
 <context>
     <name>UnsendableSetting</name>
@@ -381,6 +609,61 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
         <source>a control character, which cannot be sent to the card</source>
         <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
         <translation>ein Steuerzeichen, das nicht an die Karte gesendet werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Cards found</source>
+        <comment>The main window's grid.</comment>
+        <translation>Gefundene Karten</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>The Commission Cards window's status line.</comment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <comment>The heading of the Commission Cards list's tick column.</comment>
+        <translation>Einbezogen</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>angekreuzt</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>nicht angekreuzt</translation>
+    </message>
+    <message>
+        <source>%1, part %2 of %3</source>
+        <comment>One box of an address entry: %1 the entry's name, %2 the box's number, %3 the number of boxes.</comment>
+        <translation>%1, Teil %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>A spin edit: %1 its name, %2 its unit.</comment>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>A spin edit without a name: %1 its unit.</comment>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>Ab</translation>
     </message>
 </context>
 </TS>

@@ -331,6 +331,234 @@ verify that the IP Address is accessable from your computer.  </source>
         <source>Result</source>
         <translation>结果</translation>
     </message>
+    <message>
+        <source>would change</source>
+        <translation>将更改</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>未更改</translation>
+    </message>
+    <message>
+        <source>applied</source>
+        <translation>已应用</translation>
+    </message>
+    <message>
+        <source>password sent</source>
+        <translation>密码已发送</translation>
+    </message>
+    <message>
+        <source>not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>still different</source>
+        <translation>仍不一致</translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <comment>A card's result, and what a watch says of a card no longer heard.</comment>
+        <translation>已消失</translation>
+    </message>
+    <message>
+        <source>unchecked</source>
+        <translation>未核对</translation>
+    </message>
+    <message>
+        <source>not heard yet</source>
+        <translation>尚无应答</translation>
+    </message>
+    <message>
+        <source>not sent: %1</source>
+        <comment>%1 is the reason, in English.</comment>
+        <translation>未发送：%1</translation>
+    </message>
+    <message>
+        <source>%1 sent %2, reported %3</source>
+        <comment>%1 is a setting's key, %2 the value sent, %3 the value the card reported.</comment>
+        <translation>%1 发送 %2，报告 %3</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>answered with another new card: the order may not be the power-on order</source>
+        <translation>与另一张新卡同时应答：顺序可能不是上电顺序</translation>
+    </message>
+    <message>
+        <source>perhaps sent, not checked</source>
+        <translation>可能已发送，未核对</translation>
+    </message>
+    <message>
+        <source>sent, not checked</source>
+        <translation>已发送，未核对</translation>
+    </message>
+    <message>
+        <source>not assigned: %1</source>
+        <comment>%1 is the reason, in English.</comment>
+        <translation>未分配：%1</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>已返回</translation>
+    </message>
+    <message>
+        <source>conflict: %1</source>
+        <comment>%1 are the problems, in English.</comment>
+        <translation>冲突：%1</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <comment>%1 are the warnings, in English.</comment>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>MAC: %1, so no plan can name this card: untick it</source>
+        <translation>MAC：%1，任何计划都无法指定此卡：请取消勾选</translation>
+    </message>
+    <message>
+        <source>Tick the cards to fill first.</source>
+        <translation>请先勾选要填充的通信卡。</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>起始地址</translation>
+    </message>
+    <message>
+        <source>Host names</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>First address: type the address the first ticked card gets.</source>
+        <translation>起始地址：请输入第一张勾选的通信卡获得的地址。</translation>
+    </message>
+    <message>
+        <source>Step: '%1' is not a whole number from 1</source>
+        <translation>步长：“%1”不是从 1 起的整数</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>已跳过：%1</translation>
+    </message>
+    <message>
+        <source>%1 has a password: type it in &quot;Password&quot;</source>
+        <comment>%1 is the card's MAC; &quot;Password&quot; is the window's field.</comment>
+        <translation>%1 设有密码：请在“密码”中输入</translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation>未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Sent %1 commands; waiting for the cards to answer</source>
+        <translation>已发送 %1 条命令；正在等待通信卡应答</translation>
+    </message>
+    <message>
+        <source>Waiting for %1</source>
+        <comment>%1 are MACs.</comment>
+        <translation>正在等待 %1</translation>
+    </message>
+    <message>
+        <source>The plan cannot be read: %1. Nothing was changed.</source>
+        <translation>无法读取计划：%1。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>line %1, %2: %3</source>
+        <comment>%1 is the line's number, %2 where in it (in English), %3 what is wrong.</comment>
+        <translation>第 %1 行，%2：%3</translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation>文件%1</translation>
+    </message>
+    <message>
+        <source>it names no card</source>
+        <translation>其中没有任何通信卡</translation>
+    </message>
+    <message>
+        <source>Not heard by the scan: %1</source>
+        <translation>扫描未发现：%1</translation>
+    </message>
+    <message>
+        <source>Mend the values shown on their rows first: the plan would not read back.</source>
+        <translation>请先修正各行中显示的值：否则计划无法读回。</translation>
+    </message>
+    <message>
+        <source>Tick the cards to plan first.</source>
+        <translation>请先勾选要计划的通信卡。</translation>
+    </message>
+    <message>
+        <source>The plan could not be written.</source>
+        <translation>无法写入计划。</translation>
+    </message>
+    <message>
+        <source>The plan was saved, but norvane-cli apply refuses it until the conflicts shown in this window are mended.</source>
+        <translation>计划已保存，但在本窗口显示的冲突修正之前，norvane-cli apply 会拒绝它。</translation>
+    </message>
+    <message>
+        <source>The results could not be written.</source>
+        <translation>无法写入结果。</translation>
+    </message>
+    <message>
+        <source>Assign as they appear hands out addresses: untick DHCP.</source>
+        <translation>“出现时分配”会分配地址：请取消勾选 DHCP。</translation>
+    </message>
+    <message>
+        <source>Assign as they appear hands out an address, mask, gateway and host name, not DNS: clear DNS 1 and DNS 2.</source>
+        <translation>“出现时分配”分配地址、掩码、网关和主机名，不分配 DNS：请清空 DNS 1 和 DNS 2。</translation>
+    </message>
+    <message>
+        <source>Assign as they appear sends no new password: untick Change password.</source>
+        <translation>“出现时分配”不发送新密码：请取消勾选“更改密码”。</translation>
+    </message>
+    <message>
+        <source>Watching: %1</source>
+        <comment>%1 are the counts.</comment>
+        <translation>正在监视：%1</translation>
+    </message>
+    <message>
+        <source>Watched: %1</source>
+        <comment>%1 are the counts.</comment>
+        <translation>已监视：%1</translation>
+    </message>
+    <message>
+        <source>%1 card</source>
+        <translation>%1 张通信卡</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 张通信卡</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>新增 %1</translation>
+    </message>
+    <message>
+        <source>%1 assigned</source>
+        <translation>已分配 %1</translation>
+    </message>
+    <message>
+        <source>%1 awaited</source>
+        <translation>等待中 %1</translation>
+    </message>
+    <message>
+        <source>%1 gone</source>
+        <translation>已消失 %1</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>失败 %1</translation>
+    </message>
+    <message>
+        <source>not scanned now: %1</source>
+        <comment>%1 are this computer's addresses.</comment>
+        <translation>当前未扫描：%1</translation>
+    </message>
 </context>
 <context>
     <name>UnsendableSetting</name>
@@ -381,6 +609,61 @@ verify that the IP Address is accessable from your computer.  </source>
         <source>a control character, which cannot be sent to the card</source>
         <comment>What is wrong with the character, as it stands after &quot;is&quot;.</comment>
         <translation>是控制字符，无法发送到通信卡</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>Cards found</source>
+        <comment>The main window's grid.</comment>
+        <translation>已找到的通信卡</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>The Commission Cards window's status line.</comment>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Included</source>
+        <comment>The heading of the Commission Cards list's tick column.</comment>
+        <translation>已包含</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>已勾选</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message>
+        <source>%1, part %2 of %3</source>
+        <comment>One box of an address entry: %1 the entry's name, %2 the box's number, %3 the number of boxes.</comment>
+        <translation>%1，第 %2 部分，共 %3 部分</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>A spin edit: %1 its name, %2 its unit.</comment>
+        <translation>%1，单位：%2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>A spin edit without a name: %1 its unit.</comment>
+        <translation>单位：%1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>A spin edit's arrow button.</comment>
+        <translation>向下</translation>
     </message>
 </context>
 </TS>

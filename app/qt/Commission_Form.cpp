@@ -98,7 +98,7 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
     Cards_List->setHorizontalHeader(Cards_Heading);
     Cards_List->setHorizontalHeaderLabels(headings);
     Cards_List->horizontalHeaderItem(static_cast<int>(CommissionColumn::Tick))
-        ->setData(Qt::AccessibleTextRole, Text(TICK_COLUMN_NAME));
+        ->setData(Qt::AccessibleTextRole, Text(AccessibleName(TICK_COLUMN_NAME)));
     Cards_List->verticalHeader()->hide();
     Cards_Heading->setStretchLastSection(true);
     // As tall as a line of text or a tick box needs, whichever is taller, and no taller.
@@ -137,9 +137,9 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
 
     Status_Label = new QLabel(this);
     Status_Label->setWordWrap(true);
-    Status_Label->setAccessibleDescription(Text(STATUS_DESCRIPTION));
+    Status_Label->setAccessibleDescription(Text(AccessibleName(STATUS_DESCRIPTION)));
     Wait_Progress = new QProgressBar(this);
-    Wait_Progress->setAccessibleName(Text(PROGRESS_NAME));
+    Wait_Progress->setAccessibleName(Text(AccessibleName(PROGRESS_NAME)));
     Wait_Progress->setRange(0, 100);
 
     auto* buttons = new QHBoxLayout;

@@ -54,7 +54,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
               main::StringGrid1);
     StringGrid1->setShowGrid(false);
     StringGrid1->setToolTip(Text(Translate(text_context::MAIN_WINDOW, GRID_HINT)));
-    StringGrid1->setAccessibleName(Text(CARDS_GRID_NAME));
+    StringGrid1->setAccessibleName(Text(AccessibleName(CARDS_GRID_NAME)));
     for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
         StringGrid1->setColumnWidth(static_cast<int>(column), GRID_COLUMNS[column].width);
 
@@ -70,7 +70,7 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     ProgressBar1->setRange(PROGRESS_MIN, PROGRESS_MAX);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setAccessibleName(Text(PROGRESS_NAME));
+    ProgressBar1->setAccessibleName(Text(AccessibleName(PROGRESS_NAME)));
     ProgressBar1->setFixedHeight(main::ProgressBar1.place.height);
     // Docked to the bottom edge across the whole width; the other controls keep their place.
     auto* dock = new QVBoxLayout(this);

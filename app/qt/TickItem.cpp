@@ -5,7 +5,7 @@
 
 QVariant TickItem::data(int role) const {
     if (role == Qt::AccessibleTextRole)
-        return norvane::qt::Text(checkState() == Qt::Checked ? norvane::TICKED
-                                                             : norvane::NOT_TICKED);
+        return norvane::qt::Text(norvane::AccessibleName(
+            checkState() == Qt::Checked ? norvane::TICKED : norvane::NOT_TICKED));
     return QTableWidgetItem::data(role);
 }

@@ -5,9 +5,14 @@
 
 namespace {
 
+using norvane::ADDRESS_PART_PATTERN;
 using norvane::AddressPartName;
 using norvane::CaptionName;
+using norvane::ControlText;
 using norvane::FillPattern;
+using norvane::SetControlTextTranslator;
+using norvane::SPIN_UNIT_PATTERN;
+using norvane::SPIN_UP_NAME;
 using norvane::SpinEditName;
 
 struct NameCase {
@@ -52,6 +57,27 @@ TEST(ControlNames, PatternsAreFilledOnceAndAnAddressPartSaysWhereItIs) {
         << "a value holding a marker is not filled again";
     EXPECT_EQ(FillPattern(u"%3 and 100%", {u"a"}), u"%3 and 100%")
         << "a marker without a value stays";
+}
+
+// The language layer's translator gives each pattern, which is then filled with the values; with
+// none the English stays.
+TEST(ControlNames, NamesAreMadeFromTheTranslatedPatterns) {
+    SetControlTextTranslator([](std::u16string_view english) -> std::u16string_view {
+        if (english == ADDRESS_PART_PATTERN)
+            return u"%1 (%2/%3)";
+        if (english == SPIN_UNIT_PATTERN)
+            return u"%2: %1";
+        if (english == SPIN_UP_NAME)
+            return u"Auf";
+        return english;
+    });
+    EXPECT_EQ(AddressPartName(u"IP-Adresse", 2, 4), u"IP-Adresse (2/4)");
+    EXPECT_EQ(SpinEditName(u"Spannung", u" V"), u"V: Spannung");
+    EXPECT_EQ(SpinEditName(u"", u"V"), u"in V");
+    EXPECT_EQ(ControlText(SPIN_UP_NAME), u"Auf");
+    SetControlTextTranslator(nullptr);
+    EXPECT_EQ(AddressPartName(u"IP Address", 2, 4), u"IP Address, part 2 of 4");
+    EXPECT_EQ(ControlText(SPIN_UP_NAME), u"Up");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Catalog.h"
 
+#include "AccessibleNames.h"
 #include "CommissionColumn.h"
+#include "ControlNames.h"
 #include "ShownCaption.h"
 #include "ShownTexts.h"
 #include "Translation.h"
@@ -133,6 +135,11 @@ TEST_P(CatalogTest, WindowsReadTheirTextsInTheLanguage) {
     EXPECT_NE(ShownCaption(design::commission_window::Apply_B), u"&Apply");
     EXPECT_NE(MainCaption().find(u"1.1.1"), std::u16string::npos);
     EXPECT_NE(MainCaption(), u"Norvane version 1.1.1");
+    EXPECT_EQ(AccessibleName(TICKED), GetParam() == "de" ? u"angekreuzt" : u"\u5df2\u52fe\u9009");
+    const std::u16string part = AddressPartName(u"IP", 2, 4);
+    EXPECT_NE(part, u"IP, part 2 of 4");
+    EXPECT_NE(part.find(u'2'), std::u16string::npos);
+    EXPECT_NE(part.find(u'4'), std::u16string::npos);
     const auto refusal = WhyNotSendableSettings({u"press;1", u"", std::nullopt});
     ASSERT_TRUE(refusal);
     EXPECT_NE(refusal->find(u'6'), std::u16string::npos) << Utf8(*refusal);

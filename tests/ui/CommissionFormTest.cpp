@@ -8,6 +8,7 @@
 #include "PlanReader.h"
 #include "ReplyValues.h"
 #include "TestFifo.h"
+#include "Translation.h"
 
 #include <chrono>
 #include <filesystem>
@@ -692,6 +693,59 @@ TEST(CommissionFormTest, SavePlanWritesWhatOpenPlanReadsBackWhateverTheCardsRepo
         EXPECT_TRUE(opened_controls.ticked[1]);
         EXPECT_EQ(opened_controls.Cell(CommissionColumn::NewIp, 1), "192.0.2.101");
     }
+}
+
+// The window's own words are in the chosen language, with the library's English inside them,
+// and the controls' values stay as the cards have them.
+TEST(CommissionFormTest, TheWindowsWordsAreInTheChosenLanguage) {
+    struct Case {
+        std::string_view language;
+        std::string fill_unticked;
+        std::string conflict;
+        std::string applied;
+        std::string watched;
+    };
+    const Case cases[] = {
+        {"de", "Zuerst die auszuf\u00fcllenden Karten ankreuzen.",
+         "Konflikt: once the plan is applied, 192.0.2.10 is held by ", "\u00fcbernommen",
+         "Beobachtet: 3 Karten, 0 neu, 0 zugewiesen, 0 erwartet"},
+        {"zh_CN", "\u8bf7\u5148\u52fe\u9009\u8981\u586b\u5145\u7684\u901a\u4fe1\u5361\u3002",
+         "\u51b2\u7a81\uff1aonce the plan is applied, 192.0.2.10 is held by ", "\u5df2\u5e94\u7528",
+         "\u5df2\u76d1\u89c6\uff1a3 \u5f20\u901a\u4fe1\u5361, \u65b0\u589e 0, "
+         "\u5df2\u5206\u914d 0, \u7b49\u5f85\u4e2d 0"},
+        {"en", "Tick the cards to fill first.", "conflict: once the plan is applied, 192.0.2.10",
+         "applied", "Watched: 3 cards, 0 new, 0 assigned, 0 awaited"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        SetLanguage(c.language);
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+        Lab lab(cards);
+        lab.form->Fill_BClick();
+        ASSERT_EQ(lab.controls.boxes.size(), 1u);
+        EXPECT_EQ(lab.controls.boxes[0], c.fill_unticked);
+
+        lab.Tick({0, 1});
+        lab.form->CellEdited(CommissionColumn::NewIp, 0, u"192.0.2.10");
+        lab.form->CellEdited(CommissionColumn::NewIp, 1, u"192.0.2.10");
+        const std::string conflict = lab.controls.Cell(CommissionColumn::Result, 0);
+        EXPECT_EQ(conflict.substr(0, c.conflict.size()), c.conflict) << conflict;
+
+        lab.form->CellEdited(CommissionColumn::NewIp, 1, u"192.0.2.11");
+        lab.form->Apply_BClick();
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::Result, 0), c.applied);
+        EXPECT_EQ(lab.controls.Cell(CommissionColumn::NewIp, 0), "192.0.2.10");
+
+        lab.controls.on_messages = [&lab] {
+            if (lab.form->watching())
+                lab.form->Watch_BClick();
+        };
+        lab.form->Watch_BClick();
+        EXPECT_EQ(lab.controls.status, c.watched);
+    }
+    SetLanguage("en");
 }
 
 } // namespace
