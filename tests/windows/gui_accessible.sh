@@ -74,9 +74,13 @@ grep -Eq "^  row 1 name \".*$A.*\" role \"check button\" value \"\" state [a-z,]
     fail "the card's row is no tick box"$'\n'"$(cat "$WORK/com.acc")"
 grep -q '^  box name "First address, part 1 of 4" role "text"' "$WORK/com.acc" ||
     fail "the first address's boxes are unnamed"$'\n'"$(cat "$WORK/com.acc")"
-click_nth com '^row 1: ' 1
+focus "Commission Cards"
+keys alt+c Home space
 until_dump "Commission Cards" com '^ticked: 1$'
 accessible "Commission Cards" com
 grep -Eq '^  row 1 name .* role "check button" value "" state [a-z,]*checked' "$WORK/com.acc" ||
     fail "the ticked row does not say so"$'\n'"$(cat "$WORK/com.acc")"
+close_box "Commission Cards"
+gone "Commission Cards"
+# What a screen reader reads of the configure dialog, in the test's log.
 cat "$WORK/config.acc"
