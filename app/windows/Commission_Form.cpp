@@ -1,6 +1,9 @@
 #include "Commission_Form.h"
 
+#include "AccessibleControl.h"
+#include "AccessibleNames.h"
 #include "ConfigForm.h"
+#include "ControlNames.h"
 #include "FileDialog.h"
 #include "MessageLoop.h"
 #include "ShownCaption.h"
@@ -160,7 +163,23 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
                                 LVS_EX_DOUBLEBUFFER);
     AddColumns();
     PlaceInTabOrder(labels);
+    NameFields(labels);
     form_.Initialise();
+}
+
+// Each field by its label, which the tab order has put right before it.
+void TCommissionF::NameFields(std::span<const MadeControl> labels) {
+    DescribeList(Cards_List.Handle(), L"", Wide(TICK_COLUMN_NAME));
+    NameControl(Wait_Progress.Handle(), Wide(PROGRESS_NAME));
+    for (const auto& [text, label] : labels) {
+        const std::u16string name = CaptionName(ShownCaption(*text));
+        const HWND field = GetWindow(label, GW_HWNDNEXT);
+        const auto entry = std::ranges::find(entries_, field, &NativeAddressEntry::Handle);
+        if (entry != entries_.end())
+            (*entry)->SetAccessibleName(name);
+        else
+            NameControl(field, Wide(name));
+    }
 }
 
 void TCommissionF::AddColumns() {

@@ -54,6 +54,7 @@ private:
     void CloseWindow() override;
 
     void AddColumns();
+    void NameFields(std::span<const norvane::windows::MadeControl> labels);
     // The heading's tick box: the list's own tick images on the tick column's header.
     void ShowHeadingTick();
     // Tab goes through the controls in the design's order, and a label's access key reaches the

@@ -1,5 +1,7 @@
 #include "Config_Form.h"
 
+#include "AccessibleControl.h"
+#include "ControlNames.h"
 #include "ShownCaption.h"
 #include "TabOrder.h"
 #include "Text.h"
@@ -68,6 +70,7 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
         label(address.label, on_group(address.label));
         entries_[AddressEntryIndex(address.entry)] = AddAddressEntry(
             address.control, ADDRESS + static_cast<int>(AddressEntryIndex(address.entry)));
+        Entry(address.entry).SetAccessibleName(CaptionName(ShownCaption(address.label)));
     }
     for (const design::Control* text : {&dialog::Label6, &dialog::Label7, &dialog::Label8})
         label(*text, on_group(*text));
@@ -77,6 +80,10 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
                                 on_group(dialog::PSWD_Edit), PASSWORD));
     new_password_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE | ES_PASSWORD, WS_EX_CLIENTEDGE,
                                         on_group(dialog::new_password_Edit), NEW_PASSWORD));
+    // Named by their labels, which screen readers would not find on every system.
+    NameControl(HN_Edit.Handle(), Wide(CaptionName(ShownCaption(dialog::Label6))));
+    NameControl(PSWD_Edit.Handle(), Wide(CaptionName(ShownCaption(dialog::Label7))));
+    NameControl(new_password_Edit.Handle(), Wide(CaptionName(ShownCaption(dialog::Label8))));
     PSWD_Edit.SetPasswordChar(PASSWORD_MASK);
     new_password_Edit.SetPasswordChar(PASSWORD_MASK);
     // Disabled, an edit field is drawn on the button face.

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "AccessibleControl.h"
 #include "ConfigForm.h"
 #include "ErrorBox.h"
 #include "MessageLoop.h"
@@ -109,6 +110,7 @@ HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWO
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (control == nullptr)
         throw std::runtime_error("a control could not be created");
+    DescribeStandardControl(control);
     Adopt(control, place);
     return control;
 }

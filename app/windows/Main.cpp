@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "AccessibleControl.h"
+#include "AccessibleNames.h"
 #include "Commission_Form.h"
 #include "Config_Form.h"
 #include "ErrorBox.h"
@@ -108,6 +110,8 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
             S(GRID_COLUMNS[column].width));
     SetGridGeometry();
     AddGridHint();
+    DescribeList(StringGrid1.Handle(), Wide(CARDS_GRID_NAME), Wide(TICK_COLUMN_NAME));
+    NameControl(ProgressBar1.Handle(), Wide(PROGRESS_NAME));
     SetWindowSubclass(StringGrid1.Header(), &TMainF::HeaderProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
 

@@ -1,5 +1,10 @@
 #include "NativeAddressEntry.h"
 
+#include "AccessibleControl.h"
+#include "ControlNames.h"
+#include "Text.h"
+
+#include <oleacc.h>
 #include <stdexcept>
 
 namespace norvane::windows {
@@ -44,9 +49,29 @@ void NativeAddressEntry::Remake(const RECT& place) {
         made.SetRange(field, range.LowerLimit(), range.UpperLimit());
     }
     entry_.Attach(made.Handle());
+    Describe();
     if (focus_to != nullptr)
         SetFocus(focus_to);
     DestroyWindow(old.Handle());
+}
+
+void NativeAddressEntry::SetAccessibleName(std::u16string_view name) {
+    name_ = name;
+    Describe();
+}
+
+void NativeAddressEntry::Describe() const {
+    if (name_.empty())
+        return;
+    // The facts hold the window, not this object: a screen reader may keep them longer.
+    const HWND entry = entry_.Handle();
+    DescribeControl(entry, {.name = [name = Wide(name_)] { return name; },
+                            .value = [entry] { return Window(entry).Text(); },
+                            .role = ROLE_SYSTEM_TEXT});
+    const std::vector<HWND> boxes = entry_.Boxes();
+    for (std::size_t box = 0; box < boxes.size(); ++box)
+        NameControl(boxes[box], Wide(AddressPartName(name_, static_cast<int>(box) + 1,
+                                                     static_cast<int>(boxes.size()))));
 }
 
 void NativeAddressEntry::setOnRangeError(TRangeErrorEvent handler) {

@@ -26,9 +26,13 @@ public:
     HWND Handle() const { return entry_.Handle(); }
 
     // Makes the system control again at `place`, for a new size the old boxes would not follow:
-    // the same identifier, style, font, place in the tab order, boxes' texts, ranges and focus. The
-    // old control is destroyed; Handle() is the new one.
+    // the same identifier, style, font, place in the tab order, boxes' texts, ranges, focus and
+    // name. The old control is destroyed; Handle() is the new one.
     void Remake(const RECT& place);
+
+    // The name screen readers give the entry, whose value is the dotted address, and its boxes
+    // ("IP Address, part 2 of 4").
+    void SetAccessibleName(std::u16string_view name);
 
     int Field0() const { return fields_.Field(0); }
     void setField0(int value) { fields_.SetField(0, value); }
@@ -80,7 +84,10 @@ private:
         const SysIPAddress& entry_;
     };
 
+    void Describe() const;
+
     SysIPAddress entry_;
+    std::u16string name_;
     Boxes boxes_{entry_};
     norvane::AddressFields fields_{boxes_};
 };

@@ -18,6 +18,12 @@
 //                               outer size scaled, its top left corner kept
 //   window_probe resources TITLE
 //                               the GDI and USER objects of the window's process
+//   window_probe accessible TITLE
+//                               waits for the window as dump does and prints what a screen
+//                               reader reads through MSAA: the window, then each child
+//                               control's client object (class, name, role, value, state and
+//                               place), the parts within it (an address entry's boxes, a list
+//                               view's columns and rows) indented under it
 //   window_probe start SHOW TITLE PROGRAM
 //                               starts PROGRAM with the show command SHOW (a number, as a
 //                               shortcut's "Run" setting gives it), waits for its window,
@@ -31,6 +37,7 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 // clang-format on
 
 #include <algorithm>
@@ -317,6 +324,132 @@ void Dump(HWND window) {
     }
 }
 
+// The interface's identifier from the compiler's declaration: the import library's
+// IID_IAccessible is a function thunk, not the identifier.
+const IID& AccessibleId() {
+    return __uuidof(IAccessible);
+}
+
+std::wstring Taken(BSTR text) {
+    std::wstring taken = text != nullptr ? std::wstring(text, SysStringLen(text)) : L"";
+    SysFreeString(text);
+    return taken;
+}
+
+std::string RoleText(const VARIANT& role) {
+    if (role.vt != VT_I4)
+        return "?";
+    wchar_t text[128] = {};
+    GetRoleTextW(static_cast<DWORD>(role.lVal), text, 128);
+    return Shown(text);
+}
+
+// The state bits a screen reader says, by their names.
+std::string StateText(const VARIANT& state) {
+    if (state.vt != VT_I4)
+        return "?";
+    static const std::pair<DWORD, const char*> NAMES[] = {
+        {STATE_SYSTEM_UNAVAILABLE, "unavailable"}, {STATE_SYSTEM_SELECTED, "selected"},
+        {STATE_SYSTEM_FOCUSED, "focused"},         {STATE_SYSTEM_CHECKED, "checked"},
+        {STATE_SYSTEM_READONLY, "readonly"},       {STATE_SYSTEM_INVISIBLE, "invisible"},
+        {STATE_SYSTEM_FOCUSABLE, "focusable"},     {STATE_SYSTEM_PROTECTED, "protected"},
+    };
+    std::string text;
+    for (const auto& [bit, name] : NAMES) {
+        if (static_cast<DWORD>(state.lVal) & bit)
+            text += (text.empty() ? "" : ",") + std::string(name);
+    }
+    return text.empty() ? "normal" : text;
+}
+
+// One element: the object itself (CHILDID_SELF) or one of its simple children.
+std::string Described(IAccessible* object, LONG child) {
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    BSTR name = nullptr;
+    BSTR value = nullptr;
+    VARIANT role{};
+    VARIANT state{};
+    const HRESULT named = object->get_accName(id, &name);
+    object->get_accValue(id, &value);
+    object->get_accRole(id, &role);
+    object->get_accState(id, &state);
+    std::string line = "name \"" + Shown(Taken(name)) + "\"" + (named == S_OK ? "" : " unnamed") +
+                       " role \"" + RoleText(role) + "\" value \"" + Shown(Taken(value)) +
+                       "\" state " + StateText(state);
+    VariantClear(&role);
+    VariantClear(&state);
+    return line;
+}
+
+IAccessible* ClientObject(HWND window) {
+    IAccessible* object = nullptr;
+    const HRESULT got =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleId(),
+                                   reinterpret_cast<void**>(&object));
+    if (FAILED(got)) {
+        std::printf("  no accessible object: 0x%08lx\n", static_cast<unsigned long>(got));
+        return nullptr;
+    }
+    return object;
+}
+
+// The simple children (child ids 1 and on) of an object, as a list view's rows or a header's
+// columns are.
+void DescribeChildren(IAccessible* object, const char* kind) {
+    long count = 0;
+    object->get_accChildCount(&count);
+    for (LONG child = 1; child <= count; ++child)
+        std::printf("  %s %ld %s\n", kind, child, Described(object, child).c_str());
+}
+
+void DescribeAccessible(HWND window) {
+    // The client object: Wine's window object (OBJID_WINDOW) tells nothing.
+    if (IAccessible* top = ClientObject(window)) {
+        std::printf("window %s\n", Described(top, CHILDID_SELF).c_str());
+        top->Release();
+    }
+    // In the order a screen reader walks them: the windows' Z order, which is the tab order.
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring type = ClassOf(child);
+        RECT place{};
+        GetWindowRect(child, &place);
+        std::printf("control %s at %ld %ld\n", Utf8(type).c_str(), (place.left + place.right) / 2,
+                    (place.top + place.bottom) / 2);
+        IAccessible* object = ClientObject(child);
+        if (object == nullptr)
+            continue;
+        std::printf("  %s\n", Described(object, CHILDID_SELF).c_str());
+        if (type == L"SysListView32") {
+            const HWND header = reinterpret_cast<HWND>(SendMessageW(child, LVM_GETHEADER, 0, 0));
+            if (IAccessible* columns = ClientObject(header)) {
+                DescribeChildren(columns, "column");
+                columns->Release();
+            }
+            DescribeChildren(object, "row");
+        }
+        if (type == L"SysIPAddress32") {
+            std::vector<std::pair<LONG, HWND>> boxes;
+            for (HWND box = GetWindow(child, GW_CHILD); box != nullptr;
+                 box = GetWindow(box, GW_HWNDNEXT)) {
+                RECT at{};
+                GetWindowRect(box, &at);
+                boxes.emplace_back(at.left, box);
+            }
+            std::sort(boxes.begin(), boxes.end());
+            for (const auto& [left, box] : boxes) {
+                if (IAccessible* part = ClientObject(box)) {
+                    std::printf("  box %s\n", Described(part, CHILDID_SELF).c_str());
+                    part->Release();
+                }
+            }
+        }
+        object->Release();
+    }
+}
+
 // The order the dialog keyboard interface moves the focus in: it asks the system for each next
 // stop, as Tab does.
 void DumpTabStops(HWND window) {
@@ -422,13 +555,14 @@ int main(int argc, char** argv) {
     if (verb == "dpi" && argc == 5)
         return ChangeDpi(Wide(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc != 3) {
-        std::fprintf(stderr, "usage: window_probe dump|tabs|gone|resources TITLE, window_probe "
-                             "dpi TITLE FROM TO, window_probe start SHOW TITLE PROGRAM, or "
-                             "window_probe windows\n");
+        std::fprintf(stderr,
+                     "usage: window_probe dump|tabs|accessible|gone|resources TITLE, window_probe "
+                     "dpi TITLE FROM TO, window_probe start SHOW TITLE PROGRAM, or "
+                     "window_probe windows\n");
         return 2;
     }
     const std::wstring title = Wide(argv[2]);
-    if (verb == "dump" || verb == "tabs") {
+    if (verb == "dump" || verb == "tabs" || verb == "accessible") {
         HWND window = nullptr;
         if (!WaitFor([&] { return (window = Find(title)) != nullptr; })) {
             std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
@@ -436,7 +570,11 @@ int main(int argc, char** argv) {
         }
         if (verb == "dump")
             Dump(window);
-        else
+        else if (verb == "accessible") {
+            CoInitialize(nullptr);
+            DescribeAccessible(window);
+            CoUninitialize();
+        } else
             DumpTabStops(window);
         return 0;
     }
