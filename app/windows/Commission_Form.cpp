@@ -169,8 +169,8 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
 
 // Each field by its label, which the tab order has put right before it.
 void TCommissionF::NameFields(std::span<const MadeControl> labels) {
-    DescribeList(Cards_List.Handle(), L"", Wide(TICK_COLUMN_NAME));
-    NameControl(Wait_Progress.Handle(), Wide(PROGRESS_NAME));
+    DescribeList(Cards_List.Handle(), L"", Wide(AccessibleName(TICK_COLUMN_NAME)));
+    NameControl(Wait_Progress.Handle(), Wide(AccessibleName(PROGRESS_NAME)));
     for (const auto& [text, label] : labels) {
         const std::u16string name = CaptionName(ShownCaption(*text));
         const HWND field = GetWindow(label, GW_HWNDNEXT);

@@ -110,8 +110,9 @@ TMainF::TMainF(Network network) : logic_(*this, std::move(network)) {
             S(GRID_COLUMNS[column].width));
     SetGridGeometry();
     AddGridHint();
-    DescribeList(StringGrid1.Handle(), Wide(CARDS_GRID_NAME), Wide(TICK_COLUMN_NAME));
-    NameControl(ProgressBar1.Handle(), Wide(PROGRESS_NAME));
+    DescribeList(StringGrid1.Handle(), Wide(AccessibleName(CARDS_GRID_NAME)),
+                 Wide(AccessibleName(TICK_COLUMN_NAME)));
+    NameControl(ProgressBar1.Handle(), Wide(AccessibleName(PROGRESS_NAME)));
     SetWindowSubclass(StringGrid1.Header(), &TMainF::HeaderProcedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
 
