@@ -16,3 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One .exe that needs no MinGW runtime DLLs beside it. The linker's map beside each program
 # (norvane.exe.map) shows what the static link brings in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,-Map=%.map")
+
+# Optimised for size: the static standard library is most of each program, and both stay well
+# under 2 MB this way (-O2 made norvane.exe 2.05 MB once the catalogs and its accessibility were in).
+# (A cache entry made here is one that CMake leaves as it is; an _INIT value would get -O2 after it.)
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-Os -g -DNDEBUG" CACHE STRING "")
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-Os -g -DNDEBUG" CACHE STRING "")

@@ -280,7 +280,7 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
     </message>
     <message>
         <source>Assign as the&amp;y appear</source>
-        <translation>Beim Erscheinen &amp;zuweisen</translation>
+        <translation>Neue sofort &amp;zuweisen</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
@@ -288,7 +288,7 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
     </message>
     <message>
         <source>Save Res&amp;ults…</source>
-        <translation>Ergebn&amp;isse speichern…</translation>
+        <translation>Ergebn&amp;isse…</translation>
     </message>
     <message>
         <source>Stop &amp;Watching</source>
@@ -506,15 +506,15 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
     </message>
     <message>
         <source>Assign as they appear hands out addresses: untick DHCP.</source>
-        <translation>„Beim Erscheinen zuweisen“ vergibt Adressen: DHCP abwählen.</translation>
+        <translation>„Neue sofort zuweisen“ vergibt Adressen: DHCP abwählen.</translation>
     </message>
     <message>
         <source>Assign as they appear hands out an address, mask, gateway and host name, not DNS: clear DNS 1 and DNS 2.</source>
-        <translation>„Beim Erscheinen zuweisen“ vergibt Adresse, Maske, Gateway und Hostname, aber kein DNS: DNS 1 und DNS 2 leeren.</translation>
+        <translation>„Neue sofort zuweisen“ vergibt Adresse, Maske, Gateway und Hostname, aber kein DNS: DNS 1 und DNS 2 leeren.</translation>
     </message>
     <message>
         <source>Assign as they appear sends no new password: untick Change password.</source>
-        <translation>„Beim Erscheinen zuweisen“ sendet kein neues Kennwort: „Kennwort ändern“ abwählen.</translation>
+        <translation>„Neue sofort zuweisen“ sendet kein neues Kennwort: „Kennwort ändern“ abwählen.</translation>
     </message>
     <message>
         <source>Watching: %1</source>
