@@ -5,6 +5,7 @@
 // For the demo lab only: it scans at once. Under a scale factor (QT_SCALE_FACTOR=2) the files are
 // named for it: main-window@2x.png.
 #include "Application.h"
+#include "CommissionTexts.h"
 #include "Commission_Form.h"
 #include "DesktopLanguage.h"
 #include "IPAddressControl.h"
@@ -104,11 +105,15 @@ int main(int argc, char** argv) {
             commission->First_Edit->setIPAddress(QStringLiteral("192.0.2.100"));
             commission->HostNames_Edit->setText(QStringLiteral("line-{n:02}"));
             commission->Assign_CB->setChecked(true);
+            // The status line in the window's language: watching, and no longer of no card.
+            const QString watching = QString::fromStdU16String(
+                norvane::CommissionLine(norvane::commission_text::WATCHING, {u""}));
+            const QString of_none = QString::fromStdU16String(norvane::CommissionLine(
+                norvane::commission_text::WATCHING, {norvane::CardCount(0)}));
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, commission, [&] {
                 const QString status = commission->Status_Label->text();
-                if (shot || !status.startsWith(QStringLiteral("Watching: ")) ||
-                    status.startsWith(QStringLiteral("Watching: 0 cards")))
+                if (shot || !status.startsWith(watching) || status.startsWith(of_none))
                     return;
                 shot = true;
                 saved = Save(*dialog, file("commission-watching")) && saved;
