@@ -16,8 +16,6 @@
 namespace norvane::cli {
 namespace {
 
-constexpr std::size_t SHOWN_BYTES = 24;
-
 std::string AddressList(const commission::ScanResult& result) {
     std::string list;
     for (const LocalInterface& local : result.locals)
