@@ -7,6 +7,7 @@
 #include "ExceptionText.h"
 #include "Ipv4.h"
 #include "MakePlan.h"
+#include "Phrases.h"
 #include "PlanFile.h"
 #include "PlanReader.h"
 #include "PlanWriter.h"
@@ -71,7 +72,7 @@ std::u16string Named(std::u16string Anybus::*member) {
     return member == &Anybus::dns1 ? u"DNS 1" : u"DNS 2";
 }
 
-// The library's words, which are ASCII: what they quote of a card or a file is escaped.
+// ASCII text: a number, or a card's text escaped for display.
 std::u16string Widened(const std::string& text) {
     return {text.begin(), text.end()};
 }
@@ -90,6 +91,13 @@ std::u16string Joined(const std::vector<std::string>& parts, std::u16string_view
     return Joined(wide, separator);
 }
 
+std::u16string Joined(const std::vector<Words>& parts, std::u16string_view separator) {
+    std::vector<std::u16string> said;
+    for (const Words& part : parts)
+        said.push_back(LibraryWords(part.phrase()));
+    return Joined(said, separator);
+}
+
 std::u16string Number(std::size_t number) {
     return Widened(std::to_string(number));
 }
@@ -97,7 +105,7 @@ std::u16string Number(std::size_t number) {
 std::u16string ResultText(const commission::CardResult& result) {
     std::u16string text(ResultWords(result.result));
     if (result.result == commission::ApplyResult::NotSent)
-        text = CommissionLine(words::NOT_SENT_BECAUSE, {Widened(result.reason)});
+        text = CommissionLine(words::NOT_SENT_BECAUSE, {LibraryWords(result.reason.phrase())});
     for (const commission::FieldDifference& difference : result.differences)
         text += u"; " +
                 CommissionLine(words::DIFFERENCE, {Widened(std::string(difference.key)),
@@ -128,7 +136,7 @@ std::u16string AssignmentText(const commission::Assignment& assignment) {
 }
 
 std::u16string HostNamesProblem(const commission::PatternError& error) {
-    return std::u16string(CommissionText(words::HOST_NAMES)) + u": " + Widened(error.what());
+    return std::u16string(CommissionText(words::HOST_NAMES)) + u": " + LibraryWords(error.phrase());
 }
 
 } // namespace
@@ -193,7 +201,7 @@ CommissionForm::Review CommissionForm::Reviewed() const {
         commission::PlanRow row{i + 1, scan_.cards[i].card.mac, {}};
         if (const auto reason = commission::WhyNoPlanCanName(ToUtf8(row.mac))) {
             review.problems[static_cast<int>(i)].push_back(
-                CommissionLine(words::UNNAMEABLE_MAC, {Widened(*reason)}));
+                CommissionLine(words::UNNAMEABLE_MAC, {LibraryWords(*reason)}));
             review.unreadable = true;
         }
         for (std::u16string Anybus::*member : PLANNED_MEMBERS) {
@@ -207,7 +215,7 @@ CommissionForm::Review CommissionForm::Reviewed() const {
                      i + 1});
             } catch (const ReadError& error) {
                 review.problems[static_cast<int>(i)].push_back(Named(member) + u": " +
-                                                               Widened(error.what()));
+                                                               LibraryWords(error.phrase()));
                 review.unreadable = true;
             }
         }
@@ -217,12 +225,13 @@ CommissionForm::Review CommissionForm::Reviewed() const {
     const auto sort = [&review](const std::vector<commission::PlanProblem>& found,
                                 std::map<int, std::vector<std::u16string>>& by_row) {
         for (const commission::PlanProblem& problem : found) {
+            const std::u16string said = LibraryWords(problem.message.phrase());
             if (problem.line == 0)
-                review.general.push_back(Widened(problem.message));
+                review.general.push_back(said);
             else
-                by_row[static_cast<int>(problem.line) - 1].push_back(Widened(problem.message));
+                by_row[static_cast<int>(problem.line) - 1].push_back(said);
             for (std::size_t line : problem.also_lines)
-                by_row[static_cast<int>(line) - 1].push_back(Widened(problem.message));
+                by_row[static_cast<int>(line) - 1].push_back(said);
         }
     };
     sort(check.problems, review.problems);
@@ -344,7 +353,7 @@ std::optional<CommissionForm::Strip> CommissionForm::ReadStrip() {
             ShowFirstProblem((strip_field == StripField::FirstAddress
                                   ? std::u16string(CommissionText(words::FIRST_ADDRESS))
                                   : Named(member)) +
-                             u": " + Widened(error.what()));
+                             u": " + LibraryWords(error.phrase()));
             return std::nullopt;
         }
     }
@@ -403,11 +412,12 @@ void CommissionForm::FillRows(const std::vector<int>& ticked) {
             cards.push_back(&scan_.cards[static_cast<std::size_t>(row)]);
         commission::MadePlan plan = commission::MakePlan(scan_, cards, *strip->request);
         if (plan.shortfall)
-            return ShowFirstProblem(Widened(*plan.shortfall));
+            return ShowFirstProblem(LibraryWords(plan.shortfall->phrase()));
         made = std::move(plan.rows);
-        std::vector<std::string> skipped;
+        std::vector<std::u16string> skipped;
         for (const auto& [address, why] : plan.skipped)
-            skipped.push_back(FormatDottedQuad(address) + " " + why);
+            skipped.push_back(Widened(FormatDottedQuad(address)) + u" " +
+                              LibraryWords(why.phrase()));
         controls_.SetStatus(
             skipped.empty() ? u"" : CommissionLine(words::SKIPPED, {Joined(skipped, u"; ")}));
     }
@@ -569,24 +579,26 @@ void CommissionForm::OpenPlan_BClick() {
     const auto refuse = [this](const std::u16string& why) {
         ShowFirstProblem(CommissionLine(words::PLAN_UNREADABLE, {why}));
     };
-    const auto located = [](std::size_t line, const std::string& where, const std::string& what) {
-        return CommissionLine(words::AT_LINE, {Number(line), Widened(where), Widened(what)});
+    const auto located = [](std::size_t line, const Phrase& where, const Phrase& what) {
+        return CommissionLine(words::AT_LINE,
+                              {Number(line), LibraryWords(where), LibraryWords(what)});
     };
     // Read and refused as norvane-cli apply reads and refuses it, before any row changes.
     std::vector<commission::PlanRow> plan;
     try {
         plan = commission::ReadPlan(commission::ReadPlanFile(std::filesystem::path(*path)));
     } catch (const ReadError& error) {
-        return refuse(located(error.line, error.where, error.what()));
+        return refuse(located(error.line, error.where.phrase(), error.phrase()));
     } catch (const commission::PlanFileError& error) {
-        return refuse(CommissionLine(words::THE_FILE, {Widened(error.what())}));
+        return refuse(CommissionLine(words::THE_FILE, {LibraryWords(error.phrase())}));
     }
     if (plan.empty())
         return refuse(std::u16string(CommissionText(words::NAMES_NO_CARD)));
     // The list has one row per card: a second row for a card cannot be shown, so it is refused.
     if (const auto repeated = commission::RepeatedMacs(plan); !repeated.empty()) {
         const commission::PlanProblem& first = repeated.begin()->second;
-        return refuse(located(first.line, "column mac", first.message));
+        return refuse(located(first.line, Say(commission::phrases::AT_COLUMN, {Value("mac")}),
+                              first.message.phrase()));
     }
     for (Row& row : rows_)
         row = Row{};
@@ -783,7 +795,8 @@ void CommissionForm::TakeWatchEvent(const commission::WatchEvent& event) {
         break;
     }
     case Kind::Refused:
-        row_of().result = CommissionLine(words::NOT_ASSIGNED, {Widened(event.reason)});
+        row_of().result =
+            CommissionLine(words::NOT_ASSIGNED, {LibraryWords(event.reason.phrase())});
         break;
     case Kind::Round:
         // Where each card was heard, as Apply sends to it.

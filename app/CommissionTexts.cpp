@@ -1,6 +1,10 @@
 #include "CommissionTexts.h"
 
+#include "Phrases.h"
+#include "TextConversion.h"
 #include "Translation.h"
+
+#include <vector>
 
 namespace norvane {
 namespace {
@@ -108,6 +112,29 @@ std::u16string CardCount(std::size_t count) {
 
 std::span<const std::u16string_view> CommissionTexts() {
     return TEXTS;
+}
+
+std::u16string LibraryWords(const Phrase& phrase) {
+    if (phrase.pattern.empty())
+        return commission::FromUtf8(phrase.value);
+    std::vector<std::u16string> arguments;
+    for (const Phrase& argument : phrase.arguments)
+        arguments.push_back(LibraryWords(argument));
+    const std::vector<std::u16string_view> views(arguments.begin(), arguments.end());
+    const std::u16string english = commission::FromUtf8(phrase.pattern);
+    return FillIn(Translate(text_context::COMMISSION_LIBRARY, english), views);
+}
+
+std::span<const std::u16string_view> LibraryPatterns() {
+    // The patterns are ASCII; widened once, they live as long as the program.
+    static const std::vector<std::u16string> widened = [] {
+        std::vector<std::u16string> patterns;
+        for (const std::string_view pattern : commission::phrases::ALL)
+            patterns.push_back(commission::FromUtf8(pattern));
+        return patterns;
+    }();
+    static const std::vector<std::u16string_view> views(widened.begin(), widened.end());
+    return views;
 }
 
 } // namespace norvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApplyResult.h"
+#include "Phrase.h"
 
 #include <cstddef>
 #include <span>
@@ -9,8 +10,8 @@
 
 // The "Commission Cards" window's own words: results, conflicts, status lines and refusals, in
 // English, translated where the window shows them. What the library puts into them (a plan
-// check's problem, a reading error, a refused card's reason) stays in the library's English,
-// as norvane-cli prints it.
+// check's problem, a reading error, a refused card's reason) comes as the library's phrases,
+// translated in a context of their own (LibraryWords).
 namespace norvane::commission_text {
 
 // A card's result; the ApplyResult ones are ResultName's words.
@@ -131,5 +132,12 @@ std::u16string CardCount(std::size_t count);
 
 // Every text of commission_text, as the catalogs hold them.
 std::span<const std::u16string_view> CommissionTexts();
+
+// The library's phrase in the chosen language: its pattern and each phrase among its arguments
+// translated, the plain values (addresses, MACs, numbers, what was typed) as they are.
+std::u16string LibraryWords(const Phrase& phrase);
+
+// Every pattern of the library's phrases (commission::phrases::ALL), as the catalogs hold them.
+std::span<const std::u16string_view> LibraryPatterns();
 
 } // namespace norvane

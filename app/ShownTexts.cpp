@@ -48,6 +48,8 @@ std::vector<ShownText> ShownTexts() {
         texts.push_back({SCREEN_READER, text});
     for (const std::u16string_view text : UnsendableSettingTexts())
         texts.push_back({UNSENDABLE_SETTING, text});
+    for (const std::u16string_view text : LibraryPatterns())
+        texts.push_back({COMMISSION_LIBRARY, text});
 
     const auto no_letter = [](const ShownText& text) {
         return std::none_of(text.english.begin(), text.english.end(), [](char16_t c) {

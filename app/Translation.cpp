@@ -4,7 +4,6 @@
 #include "ControlNames.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace norvane {
 namespace {
@@ -41,12 +40,16 @@ std::u16string_view Translate(std::u16string_view context, std::u16string_view e
 
 std::u16string FillIn(std::u16string_view pattern,
                       std::initializer_list<std::u16string_view> arguments) {
+    return FillIn(pattern, std::span(arguments.begin(), arguments.size()));
+}
+
+std::u16string FillIn(std::u16string_view pattern, std::span<const std::u16string_view> arguments) {
     std::u16string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char16_t next = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
         const std::size_t number = next >= u'1' && next <= u'9' ? next - u'0' : 0;
         if (pattern[i] == u'%' && number != 0 && number <= arguments.size()) {
-            text += *std::next(arguments.begin(), static_cast<std::ptrdiff_t>(number - 1));
+            text += arguments[number - 1];
             ++i;
         } else {
             text += pattern[i];

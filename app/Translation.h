@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ inline constexpr std::u16string_view CONFIG_DIALOG = u"ConfigDialog";
 inline constexpr std::u16string_view HELP_WINDOW = u"HelpWindow";
 inline constexpr std::u16string_view COMMISSION_WINDOW = u"CommissionWindow";
 inline constexpr std::u16string_view UNSENDABLE_SETTING = u"UnsendableSetting";
+// The commissioning library's phrases (commission/Phrases.h), wherever a window shows them.
+inline constexpr std::u16string_view COMMISSION_LIBRARY = u"CommissionLibrary";
 // What a screen reader says where no caption on the screen names a control or its state.
 inline constexpr std::u16string_view SCREEN_READER = u"ScreenReader";
 } // namespace text_context
@@ -31,6 +34,7 @@ std::u16string_view Translate(std::u16string_view context, std::u16string_view e
 
 // `pattern` with %1 ... %9 replaced by the arguments in their order, as translators know it
 // from Qt: a translation may move the placeholders. A "%" before anything else stays.
+std::u16string FillIn(std::u16string_view pattern, std::span<const std::u16string_view> arguments);
 std::u16string FillIn(std::u16string_view pattern,
                       std::initializer_list<std::u16string_view> arguments);
 

@@ -2,6 +2,8 @@
 
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "PhraseLists.h"
+#include "Phrases.h"
 #include "TextConversion.h"
 
 #include <algorithm>
@@ -39,15 +41,18 @@ std::vector<AddressConflict> FindAddressConflicts(const ScanResult& result) {
     return FindAddressConflicts(holders, result.own);
 }
 
+Phrase ConflictPhrase(const AddressConflict& conflict) {
+    std::vector<Phrase> macs;
+    for (const std::u16string& mac : conflict.macs)
+        macs.push_back(Value(EscapeForDisplay(mac)));
+    // "and by this computer" ends the list of cards: each card before it takes a comma.
+    Phrase holders =
+        conflict.local ? Say(phrases::AND_BY_THIS_COMPUTER, {Enumerated(macs)}) : Listed(macs);
+    return Say(phrases::HELD_BY, {Value(conflict.address), std::move(holders)});
+}
+
 std::string DescribeConflict(const AddressConflict& conflict) {
-    std::string holders;
-    for (std::size_t i = 0; i < conflict.macs.size(); ++i) {
-        const bool last = i + 1 == conflict.macs.size() && !conflict.local;
-        holders += (i == 0 ? "" : last ? " and " : ", ") + EscapeForDisplay(conflict.macs[i]);
-    }
-    if (conflict.local)
-        holders += " and by this computer";
-    return conflict.address + " is held by " + holders;
+    return English(ConflictPhrase(conflict));
 }
 
 } // namespace norvane::commission

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Network.h"
+#include "Phrase.h"
 #include "ScanResult.h"
 
 #include <string>
@@ -31,6 +32,7 @@ std::vector<AddressConflict> FindAddressConflicts(const ScanResult& result);
 
 // "192.0.2.20 is held by A and B" or "... by A and by this computer", the MACs escaped for
 // display.
+Phrase ConflictPhrase(const AddressConflict& conflict);
 std::string DescribeConflict(const AddressConflict& conflict);
 
 } // namespace norvane::commission

@@ -1,6 +1,7 @@
 #include "AddressRange.h"
 
 #include "Ipv4.h"
+#include "Phrases.h"
 #include "SubnetRules.h"
 
 #include <algorithm>
@@ -32,12 +33,14 @@ RangeHandout HandOutAddresses(const RangeRequest& request,
                               const std::map<std::uint32_t, std::string>& held,
                               const std::vector<LocalInterface>& locals) {
     const auto range_mask = MaskOf(request, locals);
-    std::map<std::uint32_t, std::string> in_use = held;
+    std::map<std::uint32_t, Words> in_use;
+    for (const auto& [address, why] : held)
+        in_use.emplace(address, Value(why));
     for (const LocalInterface& local : locals)
         if (const auto address = ParseDottedQuad(std::string_view(local.address)))
-            in_use.emplace(*address, "this computer's");
+            in_use.emplace(*address, Say(phrases::THIS_COMPUTERS));
     if (request.gateway)
-        in_use.emplace(*request.gateway, "the gateway");
+        in_use.emplace(*request.gateway, Say(phrases::THE_GATEWAY));
 
     RangeHandout handout;
     handout.last = request.last;
@@ -56,7 +59,9 @@ RangeHandout HandOutAddresses(const RangeRequest& request,
             handout.skipped.emplace(value, found->second);
         else if (const auto reserved =
                      ReservedAddressOfMask(value, masks[handout.addresses.size()]))
-            handout.skipped.emplace(value, "a " + std::string(*reserved) + " address");
+            handout.skipped.emplace(value, Say(*reserved == ReservedAddress::Network
+                                                   ? phrases::A_NETWORK_ADDRESS
+                                                   : phrases::A_BROADCAST_ADDRESS));
         else
             handout.addresses.push_back(value);
     }

@@ -28,7 +28,7 @@ struct CardResult {
     const PlannedCard* planned = nullptr;
     ApplyResult result = ApplyResult::Unchanged;
     std::vector<FieldDifference> differences; // for StillDifferent
-    std::string reason;                       // for NotSent
+    Words reason;                             // for NotSent
     // The card's first answer since its command, for Applied, PasswordSent and StillDifferent: what
     // it now reports, and the address that heard it.
     std::optional<ScannedCard> answer;

@@ -4,20 +4,21 @@
 #include "ConfigureCycle.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "PhraseLists.h"
+#include "Phrases.h"
 #include "PlanChecks.h"
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace norvane::commission {
 namespace {
 
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string joined;
-    for (const std::string& part : parts)
-        joined += (joined.empty() ? "" : "; ") + part;
-    return joined;
+Phrase Joined(const std::vector<Words>& parts) {
+    std::vector<Phrase> said;
+    for (const Words& part : parts)
+        said.push_back(part.phrase());
+    return Separated(said);
 }
 
 ScannedCard* FindIn(ScanResult& context, const std::u16string& mac) {
@@ -71,7 +72,7 @@ HandedOut Assigner::MakeRow(ScanResult& context, const ScannedCard& card, bool o
     if (auto word = LeftOutOfPlan(card.card.mac))
         return {&card, std::nullopt, std::move(*word)};
     if (exhausted_)
-        return {&card, std::nullopt, "the range is used up"};
+        return {&card, std::nullopt, Say(phrases::RANGE_USED_UP)};
     PlanRequest request = handout_.request;
     request.first = next_;
     request.last = last_;
@@ -104,12 +105,12 @@ HandedOut Assigner::Send(ScanResult& context, HandedOut handed,
     const PreparedCommands prepared =
         PrepareCommands(check, [&given](const ScannedCard& card) -> std::u16string {
             if (!given)
-                throw std::runtime_error(EscapeForDisplay(card.card.mac) +
-                                         " reports a password, and none was given for it");
+                throw PhraseError(
+                    Say(phrases::NO_PASSWORD_GIVEN, {Value(EscapeForDisplay(card.card.mac))}));
             return given(card);
         });
     if (!prepared.problems.empty() || !check.problems.empty()) {
-        std::vector<std::string> problems = prepared.problems;
+        std::vector<Words> problems = prepared.problems;
         for (const PlanProblem& problem : check.problems)
             problems.push_back(problem.message);
         assignment.result = ApplyResult::NotSent;

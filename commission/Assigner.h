@@ -27,7 +27,7 @@ struct HandOut {
 struct HandedOut {
     const ScannedCard* card = nullptr;
     std::optional<Assignment> assignment;
-    std::string refusal; // when no row could be made
+    Words refusal; // when no row could be made
 };
 
 // Hands new cards the next address and host name, one at a time in the order given, sends each

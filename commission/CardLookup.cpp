@@ -1,6 +1,8 @@
 #include "CardLookup.h"
 
 #include "DisplayText.h"
+#include "PhraseLists.h"
+#include "Phrases.h"
 #include "TextConversion.h"
 
 #include <cctype>
@@ -33,17 +35,20 @@ const ScannedCard* CardLookup::Find(std::u16string_view mac) const {
     return found == exact_.end() ? nullptr : found->second;
 }
 
-std::string CardLookup::UnknownMacHint(std::string_view mac, bool list_cards) const {
+Phrase CardLookup::UnknownMacHintPhrase(std::string_view mac, bool list_cards) const {
     if (const std::string typed = Loosened(mac); !typed.empty())
         if (const auto found = loosened_.find(typed); found != loosened_.end())
-            return " (MACs are compared exactly: did you mean " +
-                   EscapeForDisplay(found->second->card.mac) + "?)";
+            return Say(phrases::DID_YOU_MEAN, {Value(EscapeForDisplay(found->second->card.mac))});
     if (!list_cards || result_.cards.empty())
-        return "";
-    std::string known;
+        return Value("");
+    std::vector<Phrase> known;
     for (const ScannedCard& card : result_.cards)
-        known += (known.empty() ? "" : ", ") + EscapeForDisplay(card.card.mac);
-    return " (cards found: " + known + ")";
+        known.push_back(Value(EscapeForDisplay(card.card.mac)));
+    return Say(phrases::CARDS_FOUND, {Enumerated(known)});
+}
+
+std::string CardLookup::UnknownMacHint(std::string_view mac, bool list_cards) const {
+    return English(UnknownMacHintPhrase(mac, list_cards));
 }
 
 } // namespace norvane::commission

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Phrase.h"
 #include "ScanResult.h"
 
 #include <string>
@@ -22,6 +23,7 @@ public:
     // letter case or in the separators between its bytes ('-', ':', '.' or none); otherwise,
     // when list_cards, " (cards found: A, B)"; otherwise empty. The cards' MACs are escaped for
     // display.
+    Phrase UnknownMacHintPhrase(std::string_view mac, bool list_cards) const;
     std::string UnknownMacHint(std::string_view mac, bool list_cards) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "ConfigureSettings.h"
 #include "Constants.h"
 #include "DisplayText.h"
+#include "Phrases.h"
 
 #include <exception>
 #include <memory>
@@ -23,7 +24,7 @@ std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup&
             keep.hostname = cell.value;
     SettingsToSend settings = MakeSettingsToSend(card, keep);
     if (settings.refusal) {
-        prepared.problems.push_back(mac + ": " + *settings.refusal);
+        prepared.problems.push_back(Say(phrases::ABOUT, {Value(mac), settings.refusal->phrase()}));
         return std::nullopt;
     }
     for (const std::string& note : settings.notes)
@@ -35,7 +36,7 @@ std::optional<Command> Prepare(const PlannedCard& planned, const PasswordLookup&
         try {
             settings.entry.pswd = password(*planned.card);
         } catch (const std::exception& error) {
-            prepared.problems.push_back(error.what());
+            prepared.problems.push_back(PhraseOf(error));
             return std::nullopt;
         }
         if (new_password) {
@@ -62,13 +63,16 @@ PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& p
     return prepared;
 }
 
-std::map<const Command*, std::string> SendCommands(const std::vector<Command>& commands,
-                                                   const ScanResult& before,
-                                                   const EndpointFactory& create_endpoint) {
+std::map<const Command*, Words> SendCommands(const std::vector<Command>& commands,
+                                             const ScanResult& before,
+                                             const EndpointFactory& create_endpoint) {
     std::map<std::size_t, std::vector<const Command*>> by_address;
     for (const Command& command : commands)
         by_address[command.planned->card->local_index].push_back(&command);
-    std::map<const Command*, std::string> unsent;
+    std::map<const Command*, Words> unsent;
+    const auto could_not = [](const std::string& address, const std::exception& error) {
+        return Say(phrases::COULD_NOT_SEND_FROM, {Value(address), Value(FailureReason(error))});
+    };
     for (const auto& [index, batch] : by_address) {
         const std::string& address = before.locals[index].address;
         std::unique_ptr<UdpEndpoint> endpoint;
@@ -77,16 +81,14 @@ std::map<const Command*, std::string> SendCommands(const std::vector<Command>& c
             endpoint->SetBoundIP(address);
         } catch (const std::exception& error) {
             for (const Command* command : batch)
-                unsent.emplace(command,
-                               "could not send from " + address + ": " + FailureReason(error));
+                unsent.emplace(command, could_not(address, error));
             continue;
         }
         for (const Command* command : batch) {
             try {
                 endpoint->Broadcast(command->text, DISCOVERY_PORT);
             } catch (const std::exception& error) {
-                unsent.emplace(command,
-                               "could not send from " + address + ": " + FailureReason(error));
+                unsent.emplace(command, could_not(address, error));
             }
         }
     }

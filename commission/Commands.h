@@ -21,14 +21,14 @@ struct Command {
 };
 
 struct PreparedCommands {
-    std::vector<Command> commands;     // one per planned card that the plan changes, in plan order
-    std::vector<std::string> notes;    // "MAC: ..." for values not kept as the card reported them
-    std::vector<std::string> problems; // what stands in the way; then nothing is to be sent
+    std::vector<Command> commands;  // one per planned card that the plan changes, in plan order
+    std::vector<std::string> notes; // "MAC: ..." for values not kept as the card reported them
+    std::vector<Words> problems;    // what stands in the way; then nothing is to be sent
 };
 
 // The current password of a card that reports one, as the command carries it. It throws an
 // exception derived from std::exception whose message is the problem (never the password) when
-// it has none to give.
+// it has none to give; a PhraseError's phrase is kept.
 using PasswordLookup = std::function<std::u16string(const ScannedCard& card)>;
 
 // Each changed card's command: its reported settings with the row's, as the configure dialog
@@ -41,8 +41,8 @@ PreparedCommands PrepareCommands(const PlanCheck& check, const PasswordLookup& p
 
 // Sends each command once, from the local address its card was heard on in `before`. Returns
 // why each command that did not go out failed; the others went out.
-std::map<const Command*, std::string> SendCommands(const std::vector<Command>& commands,
-                                                   const ScanResult& before,
-                                                   const EndpointFactory& create_endpoint);
+std::map<const Command*, Words> SendCommands(const std::vector<Command>& commands,
+                                             const ScanResult& before,
+                                             const EndpointFactory& create_endpoint);
 
 } // namespace norvane::commission

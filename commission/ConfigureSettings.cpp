@@ -2,6 +2,7 @@
 
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "Phrases.h"
 #include "SendableText.h"
 #include "TextConversion.h"
 
@@ -38,8 +39,8 @@ SettingsToSend MakeSettingsToSend(const Anybus& card, const SettingsGiven& given
         entry.dhcp = card.dhcp == u"ON" ? u"ON" : u"OFF";
     if (given.hostname)
         entry.hn = *given.hostname;
-    else if (const auto reason = WhyNotSendable(ToUtf8(card.hn)))
-        settings.refusal = "the card's host name " + *reason + ", so it cannot be sent back";
+    else if (auto reason = WhyNotSendablePhrase(ToUtf8(card.hn)))
+        settings.refusal = Say(phrases::HOST_NAME_NOT_SENDABLE, {std::move(*reason)});
     entry.pswd.clear();
     entry.new_password.clear();
     entry.change_password = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Anybus.h"
+#include "Phrase.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ struct SettingsToSend {
     std::vector<std::string> notes; // what was not kept as the card reported it, and why
     // Why no command can be made: the card's host name cannot go back into one and none was
     // given in its place.
-    std::optional<std::string> refusal;
+    std::optional<Words> refusal;
 };
 
 // Starts from the card's reported settings and replaces those given, as the window's dialog

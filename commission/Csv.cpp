@@ -1,5 +1,6 @@
 #include "Csv.h"
 
+#include "Phrases.h"
 #include "ReadError.h"
 #include "SpreadsheetText.h"
 
@@ -57,8 +58,7 @@ private:
         pos_ = start;
         while (pos_ < text_.size() && !AtCellEnd()) {
             if (text_[pos_] == '"')
-                throw ReadError(line_, Where(),
-                                "a quote inside a cell that does not start with one");
+                throw ReadError(line_, Where(), Say(phrases::QUOTE_INSIDE_CELL));
             ++pos_;
         }
         return Trimmed(std::string(text_.substr(start, pos_ - start)));
@@ -66,12 +66,12 @@ private:
 
     std::string ReadQuoted() {
         const std::size_t opened_line = line_;
-        const std::string opened_where = Where();
+        const Phrase opened_where = Where();
         ++pos_;
         std::string cell;
         for (;;) {
             if (pos_ >= text_.size())
-                throw ReadError(opened_line, opened_where, "a quoted cell is never closed");
+                throw ReadError(opened_line, opened_where, Say(phrases::QUOTE_NEVER_CLOSED));
             const char c = text_[pos_];
             if (c == '"' && NextIs('"')) {
                 cell += '"';
@@ -92,8 +92,8 @@ private:
         SkipBlanks();
         if (pos_ < text_.size() && !AtCellEnd())
             throw ReadError(line_, Where(),
-                            "text after a quoted cell's closing quote" +
-                                ForeignSeparatorHint(text_.substr(closed, pos_ + 1 - closed)));
+                            Say(phrases::TEXT_AFTER_QUOTE,
+                                {ForeignSeparatorHint(text_.substr(closed, pos_ + 1 - closed))}));
         return cell;
     }
 
@@ -123,7 +123,9 @@ private:
         line_start_ = pos_;
     }
 
-    std::string Where() const { return "character " + std::to_string(pos_ - line_start_ + 1); }
+    Phrase Where() const {
+        return Say(phrases::AT_CHARACTER, {Value(std::to_string(pos_ - line_start_ + 1))});
+    }
 
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -137,9 +139,9 @@ std::string CsvField(const std::string& value) {
     return SpreadsheetCell(value);
 }
 
-std::string ForeignSeparatorHint(std::string_view text) {
-    return text.find_first_of(";\t") != std::string_view::npos ? "; cells are separated by ','"
-                                                               : "";
+Phrase ForeignSeparatorHint(std::string_view text) {
+    return text.find_first_of(";\t") != std::string_view::npos ? Say(phrases::FOREIGN_SEPARATOR)
+                                                               : Value("");
 }
 
 std::vector<CsvRecord> ReadCsv(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,6 +28,6 @@ std::vector<CsvRecord> ReadCsv(std::string_view text);
 // A hint for text that did not read as cells separated by ',': "; cells are separated by ','"
 // when it holds ';' or a tab (the separators of semicolon locales and of pasted cells), else
 // nothing.
-std::string ForeignSeparatorHint(std::string_view text);
+Phrase ForeignSeparatorHint(std::string_view text);
 
 } // namespace norvane::commission

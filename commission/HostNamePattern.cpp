@@ -1,13 +1,14 @@
 #include "HostNamePattern.h"
 
+#include "Phrases.h"
 #include "SendableText.h"
 #include "TextConversion.h"
 
 namespace norvane::commission {
 namespace {
 
-std::string At(std::size_t index) {
-    return "character " + std::to_string(index + 1);
+Phrase At(std::size_t index) {
+    return Say(phrases::AT_CHARACTER, {Value(std::to_string(index + 1))});
 }
 
 } // namespace
@@ -16,7 +17,7 @@ HostNamePattern::HostNamePattern(std::string_view pattern) : pattern_(pattern) {
     std::string literal;
     for (std::size_t i = 0; i < pattern.size();) {
         if (pattern[i] == '}')
-            throw PatternError("host name pattern: '}' at " + At(i) + " closes no placeholder");
+            throw PatternError(Say(phrases::STRAY_CLOSING_BRACE, {At(i)}));
         if (pattern[i] != '{') {
             literal += pattern[i++];
             continue;
@@ -28,8 +29,7 @@ HostNamePattern::HostNamePattern(std::string_view pattern) : pattern_(pattern) {
         if (inside.size() == 4 && inside.starts_with("n:0") && inside[3] >= '1' && inside[3] <= '9')
             width = inside[3] - '0';
         else if (inside != "n" || close == std::string_view::npos)
-            throw PatternError("host name pattern: the placeholder at " + At(i) +
-                               " is neither {n} nor {n:0W} (W a width from 1 to 9)");
+            throw PatternError(Say(phrases::UNKNOWN_PLACEHOLDER, {At(i)}));
         if (!literal.empty())
             pieces_.push_back({std::move(literal), 0});
         literal.clear();
@@ -60,9 +60,10 @@ std::vector<std::u16string> HostNamePattern::Names(std::size_t count, std::size_
     names.reserve(count);
     for (std::size_t number = first; number < first + count; ++number) {
         const std::string name = Name(number);
-        if (const auto reason = WhyNotHostName(name))
-            throw PatternError("host name pattern '" + EscapeBytesForDisplay(pattern_) +
-                               "' makes '" + EscapeBytesForDisplay(name) + "', which " + *reason);
+        if (auto reason = WhyNotHostNamePhrase(name))
+            throw PatternError(Say(phrases::PATTERN_MAKES,
+                                   {Value(EscapeBytesForDisplay(pattern_)),
+                                    Value(EscapeBytesForDisplay(name)), std::move(*reason)}));
         names.emplace_back(name.begin(), name.end());
     }
     return names;

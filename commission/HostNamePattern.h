@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,9 @@
 namespace norvane::commission {
 
 // Why a pattern, or a name it makes, cannot serve; the message says where and why.
-class PatternError : public std::runtime_error {
+class PatternError : public PhraseError {
 public:
-    using std::runtime_error::runtime_error;
+    using PhraseError::PhraseError;
 };
 
 // Host names numbered from a pattern: "{n}" stands for the card's number, "{n:02}" for it

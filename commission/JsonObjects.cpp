@@ -1,5 +1,6 @@
 #include "JsonObjects.h"
 
+#include "Phrases.h"
 #include "ReadError.h"
 #include "TextConversion.h"
 
@@ -17,16 +18,16 @@ public:
 
     std::vector<JsonObject> Read() {
         std::vector<JsonObject> objects;
-        Expect('[', "a plan in JSON is an array of objects: '[' is expected");
+        Expect('[', Say(phrases::JSON_NOT_ARRAY));
         if (!Take(']')) {
             do {
                 objects.push_back(ReadObject());
             } while (Take(','));
-            Expect(']', "',' or ']' is expected after an object");
+            Expect(']', Say(phrases::JSON_AFTER_OBJECT));
         }
         SkipSpace();
         if (pos_ < text_.size())
-            Fail("text after the array");
+            Fail(Say(phrases::JSON_AFTER_ARRAY));
         return objects;
     }
 
@@ -34,16 +35,16 @@ private:
     JsonObject ReadObject() {
         SkipSpace();
         JsonObject object{line_, {}};
-        Expect('{', "an object '{' is expected");
+        Expect('{', Say(phrases::JSON_NOT_OBJECT));
         if (Take('}'))
             return object;
         do {
             SkipSpace();
             if (Peek() != '"')
-                Fail("a member name in quotes is expected");
+                Fail(Say(phrases::JSON_NO_NAME));
             JsonMember member;
             member.key = ReadString();
-            Expect(':', "':' is expected after a member name");
+            Expect(':', Say(phrases::JSON_AFTER_NAME));
             SkipSpace();
             member.line = line_;
             if (Peek() == '"')
@@ -51,10 +52,10 @@ private:
             else if (text_.substr(pos_).starts_with("null"))
                 pos_ += 4;
             else
-                Fail("the value of \"" + member.key + "\" must be a string or null");
+                Fail(Say(phrases::JSON_VALUE_KIND, {Value(member.key)}));
             object.members.push_back(std::move(member));
         } while (Take(','));
-        Expect('}', "',' or '}' is expected after a member");
+        Expect('}', Say(phrases::JSON_AFTER_MEMBER));
         return object;
     }
 
@@ -63,14 +64,14 @@ private:
         std::string value;
         for (;;) {
             if (pos_ >= text_.size())
-                Fail("a string is never closed");
+                Fail(Say(phrases::JSON_STRING_OPEN));
             const auto c = static_cast<unsigned char>(text_[pos_]);
             if (c == '"') {
                 ++pos_;
                 return value;
             }
             if (c < 0x20)
-                Fail("a control character inside a string");
+                Fail(Say(phrases::JSON_CONTROL));
             if (c != '\\') {
                 value += static_cast<char>(c);
                 ++pos_;
@@ -78,7 +79,7 @@ private:
             }
             ++pos_;
             if (pos_ >= text_.size())
-                Fail("a string is never closed");
+                Fail(Say(phrases::JSON_STRING_OPEN));
             const char escaped = text_[pos_++];
             switch (escaped) {
             case '"':
@@ -105,7 +106,7 @@ private:
                 AppendUtf8(value, ReadEscapedCodePoint());
                 break;
             default:
-                Fail("an unknown escape in a string");
+                Fail(Say(phrases::JSON_UNKNOWN_ESCAPE));
             }
         }
     }
@@ -113,15 +114,15 @@ private:
     char32_t ReadEscapedCodePoint() {
         const char32_t unit = ReadHex4();
         if (unit >= 0xDC00 && unit <= 0xDFFF)
-            Fail("a low surrogate without its high one");
+            Fail(Say(phrases::JSON_LOW_SURROGATE));
         if (unit < 0xD800 || unit > 0xDBFF)
             return unit;
         if (!text_.substr(pos_).starts_with("\\u"))
-            Fail("a high surrogate without its low one");
+            Fail(Say(phrases::JSON_HIGH_SURROGATE));
         pos_ += 2;
         const char32_t low = ReadHex4();
         if (low < 0xDC00 || low > 0xDFFF)
-            Fail("a high surrogate without its low one");
+            Fail(Say(phrases::JSON_HIGH_SURROGATE));
         return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
     }
 
@@ -137,7 +138,7 @@ private:
             else if (c >= 'A' && c <= 'F')
                 digit = c - 'A' + 10;
             if (digit < 0)
-                Fail("\\u must be followed by four hex digits");
+                Fail(Say(phrases::JSON_HEX_DIGITS));
             value = value * 16 + static_cast<char32_t>(digit);
         }
         return value;
@@ -166,13 +167,15 @@ private:
         return true;
     }
 
-    void Expect(char c, const std::string& message) {
+    void Expect(char c, Phrase message) {
         if (!Take(c))
-            Fail(message);
+            Fail(std::move(message));
     }
 
-    [[noreturn]] void Fail(const std::string& message) const {
-        throw ReadError(line_, "character " + std::to_string(pos_ - line_start_ + 1), message);
+    [[noreturn]] void Fail(Phrase message) const {
+        throw ReadError(line_,
+                        Say(phrases::AT_CHARACTER, {Value(std::to_string(pos_ - line_start_ + 1))}),
+                        std::move(message));
     }
 
     std::string_view text_;

@@ -3,6 +3,8 @@
 #include "AddressRange.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "PhraseLists.h"
+#include "Phrases.h"
 #include "PlanChecks.h"
 #include "SubnetRules.h"
 #include "TextConversion.h"
@@ -14,11 +16,16 @@ namespace norvane::commission {
 MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>& cards,
                   const PlanRequest& request) {
     MadePlan plan;
+    std::map<std::uint32_t, Phrase> holders;
     std::map<std::uint32_t, std::string> held;
     for (const ScannedCard& card : scan.cards)
         if (std::find(cards.begin(), cards.end(), &card) == cards.end())
-            if (const auto address = ParseDottedQuad(std::u16string_view(card.card.ip)))
-                held.emplace(*address, "held by " + EscapeForDisplay(card.card.mac));
+            if (const auto address = ParseDottedQuad(std::u16string_view(card.card.ip))) {
+                const auto [holder, added] = holders.emplace(
+                    *address, Say(phrases::HELD_BY_CARD, {Value(EscapeForDisplay(card.card.mac))}));
+                if (added)
+                    held.emplace(*address, English(holder->second));
+            }
     RangeRequest range{request.first, request.last, std::nullopt, std::nullopt, request.step};
     if (request.mask)
         range.mask = ParseMask(*request.mask);
@@ -31,11 +38,16 @@ MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>&
     RangeHandout handout = HandOutAddresses(range, masks, held, scan.own);
     plan.last = handout.last;
     plan.skipped = std::move(handout.skipped);
+    // The range takes the cards' holds as text: each is said again as the phrase it was.
+    for (auto& [address, why] : plan.skipped)
+        if (const auto holder = holders.find(address); holder != holders.end())
+            why = holder->second;
     if (handout.addresses.size() < cards.size()) {
-        plan.shortfall = "the range " + FormatDottedQuad(request.first) + "-" +
-                         FormatDottedQuad(plan.last) + " has " +
-                         Counted(handout.addresses.size(), "free address", "free addresses") +
-                         " for " + Counted(cards.size(), "card", "cards");
+        plan.shortfall = Say(
+            phrases::RANGE_TOO_SMALL,
+            {Value(FormatDottedQuad(request.first)), Value(FormatDottedQuad(plan.last)),
+             Count(handout.addresses.size(), phrases::ONE_FREE_ADDRESS, phrases::FREE_ADDRESSES),
+             Count(cards.size(), phrases::ONE_CARD, phrases::CARDS)});
         return plan;
     }
     std::vector<std::u16string> names;
@@ -43,7 +55,7 @@ MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>&
         try {
             names = request.host_names->Names(cards.size(), request.first_number);
         } catch (const PatternError& error) {
-            plan.shortfall = error.what();
+            plan.shortfall = error.phrase();
             return plan;
         }
     }
@@ -68,11 +80,11 @@ MadePlan MakePlan(const ScanResult& scan, const std::vector<const ScannedCard*>&
         plan.rows.push_back(std::move(row));
     }
     const PlanCheck check = CheckPlan(plan.rows, scan);
-    const auto named = [&plan](const PlanProblem& problem) {
-        return (problem.line >= 2
-                    ? "card " + EscapeForDisplay(plan.rows[problem.line - 2].mac) + ": "
-                    : std::string()) +
-               problem.message;
+    const auto named = [&plan](const PlanProblem& problem) -> Words {
+        if (problem.line < 2)
+            return problem.message;
+        return Say(phrases::ABOUT_CARD, {Value(EscapeForDisplay(plan.rows[problem.line - 2].mac)),
+                                         problem.message.phrase()});
     };
     for (const PlanProblem& problem : check.problems)
         plan.refusals.push_back(named(problem));

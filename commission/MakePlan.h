@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostNamePattern.h"
+#include "Phrase.h"
 #include "Plan.h"
 #include "ScanResult.h"
 
@@ -27,16 +28,16 @@ struct MadePlan {
     // One row per card in the order given: its address, DHCP off, and the mask, gateway and
     // host name when asked for; each row's line is the one it takes in CSV after the header.
     std::vector<PlanRow> rows;
-    std::uint32_t last = 0;                       // the range's end as used
-    std::map<std::uint32_t, std::string> skipped; // address in the range: why it was not handed out
+    std::uint32_t last = 0;                 // the range's end as used
+    std::map<std::uint32_t, Words> skipped; // address in the range: why it was not handed out
     // Why there are no rows, when there are none: the range is too small, or a name the pattern
     // makes cannot serve.
-    std::optional<std::string> shortfall;
+    std::optional<Words> shortfall;
     // What apply's checks would refuse in the plan, each naming its card: the rows are not to be
     // written or sent then.
-    std::vector<std::string> refusals;
+    std::vector<Words> refusals;
     // What those checks warn of, each naming its card: the plan may still be written.
-    std::vector<std::string> warnings;
+    std::vector<Words> warnings;
 };
 
 // Hands out addresses from the range (HandOutAddresses) to `cards`, which are cards of `scan`:

@@ -1,6 +1,7 @@
 #include "Plan.h"
 
 #include "DisplayText.h"
+#include "Phrases.h"
 #include "SendableText.h"
 #include "TextConversion.h"
 
@@ -16,18 +17,18 @@ std::vector<const ReplyField*> PlanColumns() {
     return columns;
 }
 
-std::optional<std::string> WhyNoPlanCanName(std::string_view mac) {
+std::optional<Phrase> WhyNoPlanCanName(std::string_view mac) {
     if (mac.empty())
-        return "is empty";
-    return WhyNotSendable(mac);
+        return Say(phrases::IS_EMPTY);
+    return WhyNotSendablePhrase(mac);
 }
 
-std::optional<std::string> LeftOutOfPlan(std::u16string_view mac) {
-    const auto reason = WhyNoPlanCanName(ToUtf8(mac));
+std::optional<Words> LeftOutOfPlan(std::u16string_view mac) {
+    auto reason = WhyNoPlanCanName(ToUtf8(mac));
     if (!reason)
         return std::nullopt;
-    return "card " + EscapeForDisplay(mac) + " is left out of the plan: its MAC " + *reason +
-           ", so no plan can name it";
+    return Words(
+        Say(phrases::LEFT_OUT_OF_PLAN, {Value(EscapeForDisplay(mac)), std::move(*reason)}));
 }
 
 } // namespace norvane::commission

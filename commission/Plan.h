@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Phrase.h"
 #include "ReplyFields.h"
 
 #include <cstddef>
@@ -32,10 +33,10 @@ std::vector<const ReplyField*> PlanColumns();
 // and reach the card intact in a command: not empty, no ';', no control character (NUL among
 // them), nothing outside 7-bit ASCII. The plan reader refuses such a MAC; every writer of plans
 // leaves out a card that reports one (LeftOutOfPlan) and keeps every other MAC as it is.
-std::optional<std::string> WhyNoPlanCanName(std::string_view mac);
+std::optional<Phrase> WhyNoPlanCanName(std::string_view mac);
 
 // "card X is left out of the plan: its MAC ..." (X escaped for display) for a card that no plan
 // can name, or nothing.
-std::optional<std::string> LeftOutOfPlan(std::u16string_view mac);
+std::optional<Words> LeftOutOfPlan(std::u16string_view mac);
 
 } // namespace norvane::commission

@@ -4,6 +4,7 @@
 #include "CardLookup.h"
 #include "DisplayText.h"
 #include "Ipv4.h"
+#include "Phrases.h"
 #include "SubnetRules.h"
 #include "TextConversion.h"
 
@@ -14,10 +15,6 @@
 namespace norvane::commission {
 namespace {
 
-std::string Line(std::size_t line) {
-    return "line " + std::to_string(line);
-}
-
 std::vector<SettingChange> Changes(const Anybus& card, const PlanRow& row) {
     std::vector<SettingChange> changes;
     for (const PlanCell& cell : row.settings)
@@ -27,15 +24,16 @@ std::vector<SettingChange> Changes(const Anybus& card, const PlanRow& row) {
 }
 
 // Why the planned address, mask and gateway cannot be the card's, or nothing.
-std::optional<std::string> WhyUnusable(const Anybus& settings) {
+std::optional<Phrase> WhyUnusable(const Anybus& settings) {
     const auto ip = ParseDottedQuad(std::u16string_view(settings.ip));
     // 0.0.0.0 is no address at all.
     if (!ip || *ip == 0)
         return std::nullopt;
     const auto mask = ParseMask(settings.sn);
     if (const auto reserved = ReservedAddressOfMask(*ip, mask))
-        return ToUtf8(settings.ip) + " is the " + std::string(*reserved) + " address of its mask " +
-               ToUtf8(settings.sn);
+        return Say(*reserved == ReservedAddress::Network ? phrases::NETWORK_ADDRESS_OF_MASK
+                                                         : phrases::BROADCAST_ADDRESS_OF_MASK,
+                   {Value(ToUtf8(settings.ip)), Value(ToUtf8(settings.sn))});
     if (const auto gateway = ParseDottedQuad(std::u16string_view(settings.gw)))
         return WhyGatewayUnreachable(*ip, mask, *gateway);
     return std::nullopt;
@@ -78,13 +76,12 @@ void CheckAddresses(PlanCheck& check, const ScanResult& scan) {
         };
         if (changed_line != 0)
             check.problems.push_back({changed_line,
-                                      "once the plan is applied, " + DescribeConflict(conflict),
+                                      Say(phrases::ONCE_APPLIED, {ConflictPhrase(conflict)}),
                                       others(changed_line)});
         else if (!planned_lines.empty())
-            check.warnings.push_back(
-                {planned_lines.front(),
-                 DescribeConflict(conflict) + ", and the plan leaves them as they are",
-                 others(planned_lines.front())});
+            check.warnings.push_back({planned_lines.front(),
+                                      Say(phrases::LEFT_AS_THEY_ARE, {ConflictPhrase(conflict)}),
+                                      others(planned_lines.front())});
         // A conflict among cards the plan does not name is the scan's to report.
     }
     for (const PlannedCard& card : check.cards) {
@@ -111,8 +108,8 @@ std::map<std::size_t, PlanProblem> RepeatedMacs(const std::vector<PlanRow>& rows
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const auto [found, added] = first_line.try_emplace(rows[i].mac, rows[i].line); !added)
             repeated[i] = {rows[i].line,
-                           "MAC " + EscapeForDisplay(rows[i].mac) + " is planned again (first on " +
-                               Line(found->second) + ")",
+                           Say(phrases::PLANNED_AGAIN, {Value(EscapeForDisplay(rows[i].mac)),
+                                                        Value(std::to_string(found->second))}),
                            {}};
     return repeated;
 }
@@ -130,8 +127,10 @@ PlanCheck CheckPlan(const std::vector<PlanRow>& rows, const ScanResult& scan) {
         const std::string mac = EscapeForDisplay(row.mac);
         const ScannedCard* card = lookup.Find(row.mac);
         if (card == nullptr) {
-            check.problems.push_back(
-                {row.line, "no card reported MAC " + mac + lookup.UnknownMacHint(mac, false), {}});
+            check.problems.push_back({row.line,
+                                      Say(phrases::NO_CARD_REPORTED,
+                                          {Value(mac), lookup.UnknownMacHintPhrase(mac, false)}),
+                                      {}});
             continue;
         }
         check.cards.push_back({&row, card, Changes(card->card, row)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Anybus.h"
+#include "Phrase.h"
 #include "Plan.h"
 #include "ScanResult.h"
 
@@ -26,7 +27,7 @@ struct PlannedCard {
 
 struct PlanProblem {
     std::size_t line = 0; // the row's line; 0 when the problem is not one row's
-    std::string message;  // without the line
+    Words message;        // without the line
     // The other planned rows it concerns, such as the further cards of an address conflict: a
     // window shows it on each of them; a terminal names it once, on `line`.
     std::vector<std::size_t> also_lines;

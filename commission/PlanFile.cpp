@@ -11,10 +11,10 @@ std::string ReadPlanText(std::istream& source) {
     while (source.read(buffer, sizeof buffer) || source.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(source.gcount()));
         if (text.size() > MAX_PLAN_BYTES)
-            throw PlanFileError(PLAN_TOO_LARGE);
+            throw PlanFileError(phrases::FILE_TOO_LARGE);
     }
     if (source.bad())
-        throw PlanFileError("cannot be read");
+        throw PlanFileError(phrases::FILE_UNREADABLE);
     return text;
 }
 
@@ -22,15 +22,15 @@ std::string ReadPlanFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status))
-        throw PlanFileError("cannot be opened");
+        throw PlanFileError(phrases::FILE_UNOPENABLE);
     // Checked before the file is opened: opening a FIFO waits for a writer.
     if (!std::filesystem::is_regular_file(status))
-        throw PlanFileError("is not a regular file");
+        throw PlanFileError(phrases::FILE_NOT_REGULAR);
     if (std::filesystem::file_size(path, error) > MAX_PLAN_BYTES && !error)
-        throw PlanFileError(PLAN_TOO_LARGE);
+        throw PlanFileError(phrases::FILE_TOO_LARGE);
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw PlanFileError("cannot be opened");
+        throw PlanFileError(phrases::FILE_UNOPENABLE);
     return ReadPlanText(file);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Phrase.h"
+#include "Phrases.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <istream>
@@ -11,12 +14,12 @@ namespace norvane::commission {
 // Far more than a plan of every card a computer can reach: a larger file is not a plan, and is
 // refused before it fills the memory.
 inline constexpr std::size_t MAX_PLAN_BYTES = 16 << 20;
-inline constexpr const char* PLAN_TOO_LARGE = "is larger than any plan of cards can be";
+inline constexpr const char* PLAN_TOO_LARGE = phrases::FILE_TOO_LARGE.data();
 
 // Why a plan's text could not be taken, as words that follow "the plan": "is larger than ...".
-class PlanFileError : public std::runtime_error {
+class PlanFileError : public PhraseError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PlanFileError(std::string_view pattern) : PhraseError(Say(pattern)) {}
 };
 
 // `source` to its end; throws PlanFileError past MAX_PLAN_BYTES or when the stream fails.

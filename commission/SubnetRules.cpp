@@ -1,6 +1,7 @@
 #include "SubnetRules.h"
 
 #include "Ipv4.h"
+#include "Phrases.h"
 
 namespace norvane::commission {
 
@@ -9,36 +10,34 @@ std::optional<std::uint32_t> ParseMask(std::u16string_view text) {
     return mask && IsContiguousMask(*mask) ? mask : std::nullopt;
 }
 
-std::optional<std::string_view> ReservedAddressOfMask(std::uint32_t address,
-                                                      std::optional<std::uint32_t> mask) {
+std::optional<ReservedAddress> ReservedAddressOfMask(std::uint32_t address,
+                                                     std::optional<std::uint32_t> mask) {
     if (!mask || ~*mask < 3)
         return std::nullopt;
     if ((address & ~*mask) == 0)
-        return "network";
+        return ReservedAddress::Network;
     if ((address & ~*mask) == ~*mask)
-        return "broadcast";
+        return ReservedAddress::Broadcast;
     return std::nullopt;
 }
 
-std::optional<std::string> WhyGatewayUnreachable(std::uint32_t address,
-                                                 std::optional<std::uint32_t> mask,
-                                                 std::uint32_t gateway) {
+std::optional<Phrase> WhyGatewayUnreachable(std::uint32_t address,
+                                            std::optional<std::uint32_t> mask,
+                                            std::uint32_t gateway) {
     if (!mask || address == 0 || gateway == 0 || (address & *mask) == (gateway & *mask))
         return std::nullopt;
-    return "the gateway " + FormatDottedQuad(gateway) + " lies outside the subnet " +
-           FormatDottedQuad(address & *mask) + "/" + FormatDottedQuad(*mask) + " of " +
-           FormatDottedQuad(address) + ": the card could not reach it";
+    return Say(phrases::GATEWAY_OUTSIDE,
+               {Value(FormatDottedQuad(gateway)), Value(FormatDottedQuad(address & *mask)),
+                Value(FormatDottedQuad(*mask)), Value(FormatDottedQuad(address))});
 }
 
-std::optional<std::string> WhyOutsideHeardSubnet(std::uint32_t address,
-                                                 const LocalInterface& local) {
+std::optional<Phrase> WhyOutsideHeardSubnet(std::uint32_t address, const LocalInterface& local) {
     const auto local_address = ParseDottedQuad(std::string_view(local.address));
     const auto mask = ParseDottedQuad(std::string_view(local.netmask));
     if (address == 0 || !local_address || !mask || (address & *mask) == (*local_address & *mask))
         return std::nullopt;
-    return FormatDottedQuad(address) + " is outside the subnet of " + local.address + "/" +
-           local.netmask + ", where the card was heard: this computer needs an address there " +
-           "to reach it";
+    return Say(phrases::OUTSIDE_HEARD_SUBNET,
+               {Value(FormatDottedQuad(address)), Value(local.address), Value(local.netmask)});
 }
 
 } // namespace norvane::commission

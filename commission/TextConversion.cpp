@@ -42,6 +42,38 @@ std::string ToUtf8(std::u16string_view text) {
     return out;
 }
 
+std::u16string FromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        bool formed = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4 && i + length <= text.size());
+        for (std::size_t k = 1; formed && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            formed = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and points past U+10FFFF are not characters.
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        formed = formed && point >= least[length] && point <= 0x10FFFF && !IsSurrogate(point);
+        if (!formed) {
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (point >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(point);
+        }
+        i += length;
+    }
+    return out;
+}
+
 std::optional<std::u16string> WidenAscii(std::string_view text) {
     std::u16string wide;
     wide.reserve(text.size());

@@ -13,6 +13,9 @@ void AppendUtf8(std::string& out, char32_t point);
 // UTF-16 to UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 
+// UTF-8 to UTF-16; each byte that starts no well-formed character becomes U+FFFD.
+std::u16string FromUtf8(std::string_view text);
+
 // The text as the cards' protocol can carry it, or nothing when a byte is outside 7-bit ASCII.
 std::optional<std::u16string> WidenAscii(std::string_view text);
 

@@ -41,10 +41,10 @@ struct Assignment {
     // handed out in the order their answers arrived, which may not be the order they were
     // powered on.
     bool order_uncertain = false;
-    std::map<std::uint32_t, std::string> skipped; // addresses passed over for it, and why
-    std::optional<ApplyResult> result;            // none while its answer is awaited
-    std::vector<FieldDifference> differences;     // for StillDifferent
-    std::string reason;                           // for NotSent: why
+    std::map<std::uint32_t, Words> skipped;   // addresses passed over for it, and why
+    std::optional<ApplyResult> result;        // none while its answer is awaited
+    std::vector<FieldDifference> differences; // for StillDifferent
+    Words reason;                             // for NotSent: why
 };
 
 struct WatchEvent {
@@ -67,7 +67,7 @@ struct WatchEvent {
     bool initial = false;
     std::vector<FieldChange> changes;
     std::optional<Assignment> assignment;
-    std::string reason;
+    Words reason;
     const ScanResult* scan = nullptr; // good for the length of the call
     WatchCounts counts;               // after this event
 };

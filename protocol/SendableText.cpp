@@ -18,13 +18,17 @@ std::optional<Unsendable> Classify(char32_t character) {
 std::string_view Reason(Unsendable kind) {
     switch (kind) {
     case Unsendable::FieldSeparator:
-        return "contains ';', which separates the command's fields";
+        return sendable_words::FIELD_SEPARATOR;
     case Unsendable::NonAscii:
-        return "contains a character outside 7-bit ASCII, which would reach the card as '?'";
+        return sendable_words::NON_ASCII;
     case Unsendable::Control:
         break;
     }
-    return "contains a control character";
+    return sendable_words::CONTROL;
+}
+
+std::optional<std::string> InEnglish(const std::optional<Phrase>& phrase) {
+    return phrase ? std::optional(English(*phrase)) : std::nullopt;
 }
 
 } // namespace
@@ -41,32 +45,48 @@ std::optional<UnsendableCharacter> FindUnsendable(std::u16string_view value) {
     return std::nullopt;
 }
 
-std::optional<std::string> WhyNotSendable(std::string_view value) {
+std::optional<Phrase> WhyNotSendablePhrase(std::string_view value) {
     for (const char c : value)
         if (const auto kind = Classify(static_cast<unsigned char>(c)))
-            return std::string(Reason(*kind));
+            return Say(Reason(*kind));
+    return std::nullopt;
+}
+
+std::optional<std::string> WhyNotSendable(std::string_view value) {
+    return InEnglish(WhyNotSendablePhrase(value));
+}
+
+std::optional<Phrase> WhyNotSendableTrimmedPhrase(std::string_view value) {
+    if (auto reason = WhyNotSendablePhrase(value))
+        return reason;
+    if (!value.empty() && (value.front() == ' ' || value.back() == ' '))
+        return Say(sendable_words::SPACE_AT_END);
     return std::nullopt;
 }
 
 std::optional<std::string> WhyNotSendableTrimmed(std::string_view value) {
-    if (auto reason = WhyNotSendable(value))
-        return reason;
-    if (!value.empty() && (value.front() == ' ' || value.back() == ' '))
-        return "starts or ends with a space, which the card's reply would not show";
-    return std::nullopt;
+    return InEnglish(WhyNotSendableTrimmedPhrase(value));
+}
+
+std::optional<Phrase> WhyHostNameTooLongPhrase(std::size_t length) {
+    if (length <= MAX_HOST_NAME_LENGTH)
+        return std::nullopt;
+    return Say(sendable_words::TOO_LONG,
+               {Value(std::to_string(length)), Value(std::to_string(MAX_HOST_NAME_LENGTH))});
 }
 
 std::optional<std::string> WhyHostNameTooLong(std::size_t length) {
-    if (length <= MAX_HOST_NAME_LENGTH)
-        return std::nullopt;
-    return "is " + std::to_string(length) + " characters long, and a card keeps " +
-           std::to_string(MAX_HOST_NAME_LENGTH) + " at most";
+    return InEnglish(WhyHostNameTooLongPhrase(length));
+}
+
+std::optional<Phrase> WhyNotHostNamePhrase(std::string_view name) {
+    if (auto reason = WhyNotSendableTrimmedPhrase(name))
+        return reason;
+    return WhyHostNameTooLongPhrase(name.size());
 }
 
 std::optional<std::string> WhyNotHostName(std::string_view name) {
-    if (auto reason = WhyNotSendableTrimmed(name))
-        return reason;
-    return WhyHostNameTooLong(name.size());
+    return InEnglish(WhyNotHostNamePhrase(name));
 }
 
 } // namespace norvane

@@ -561,6 +561,326 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
     </message>
 </context>
 <context>
+    <name>CommissionLibrary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 card</source>
+        <translation>%1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>%1 free address</source>
+        <translation>%1 freie Adresse</translation>
+    </message>
+    <message>
+        <source>%1 free addresses</source>
+        <translation>%1 freie Adressen</translation>
+    </message>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <comment>%1 is an address; %2 the cards (and this computer) that hold it.</comment>
+        <translation>%1 ist belegt von %2</translation>
+    </message>
+    <message>
+        <source>%1 and by this computer</source>
+        <translation>%1 und von diesem Computer</translation>
+    </message>
+    <message>
+        <source>MAC %1 is planned again (first on line %2)</source>
+        <translation>MAC %1 ist erneut geplant (zuerst in Zeile %2)</translation>
+    </message>
+    <message>
+        <source>no card reported MAC %1%2</source>
+        <comment>%1 is the MAC; %2 is a hint in parentheses that starts with a space, or nothing.</comment>
+        <translation>keine Karte meldete die MAC %1%2</translation>
+    </message>
+    <message>
+        <source> (MACs are compared exactly: did you mean %1?)</source>
+        <translation> (MACs werden genau verglichen: war %1 gemeint?)</translation>
+    </message>
+    <message>
+        <source> (cards found: %1)</source>
+        <translation> (gefundene Karten: %1)</translation>
+    </message>
+    <message>
+        <source>%1 is the network address of its mask %2</source>
+        <translation>%1 ist die Netzadresse seiner Maske %2</translation>
+    </message>
+    <message>
+        <source>%1 is the broadcast address of its mask %2</source>
+        <translation>%1 ist die Broadcast-Adresse seiner Maske %2</translation>
+    </message>
+    <message>
+        <source>the gateway %1 lies outside the subnet %2/%3 of %4: the card could not reach it</source>
+        <translation>das Gateway %1 liegt außerhalb des Subnetzes %2/%3 von %4: die Karte könnte es nicht erreichen</translation>
+    </message>
+    <message>
+        <source>%1 is outside the subnet of %2/%3, where the card was heard: this computer needs an address there to reach it</source>
+        <translation>%1 liegt außerhalb des Subnetzes von %2/%3, in dem die Karte gehört wurde: dieser Computer braucht dort eine Adresse, um sie zu erreichen</translation>
+    </message>
+    <message>
+        <source>once the plan is applied, %1</source>
+        <translation>nach Übernahme des Plans: %1</translation>
+    </message>
+    <message>
+        <source>%1, and the plan leaves them as they are</source>
+        <translation>%1, und der Plan lässt sie, wie sie sind</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <comment>Follows &quot;its MAC&quot; or &quot;the value&quot;.</comment>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>card %1 is left out of the plan: its MAC %2, so no plan can name it</source>
+        <translation>Karte %1 bleibt außerhalb des Plans: ihre MAC %2, daher kann kein Plan sie nennen</translation>
+    </message>
+    <message>
+        <source>this computer's</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>gehört diesem Computer</translation>
+    </message>
+    <message>
+        <source>the gateway</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>ist das Gateway</translation>
+    </message>
+    <message>
+        <source>a network address</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>ist eine Netzadresse</translation>
+    </message>
+    <message>
+        <source>a broadcast address</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>ist eine Broadcast-Adresse</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <comment>Why an address was skipped; it follows the address. %1 is a card's MAC.</comment>
+        <translation>belegt von %1</translation>
+    </message>
+    <message>
+        <source>the range %1-%2 has %3 for %4</source>
+        <comment>%1 and %2 are addresses; %3 &quot;N free addresses&quot;, %4 &quot;N cards&quot;.</comment>
+        <translation>der Bereich %1-%2 hat %3 für %4</translation>
+    </message>
+    <message>
+        <source>the range is used up</source>
+        <translation>der Bereich ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>host name pattern: '}' at %1 closes no placeholder</source>
+        <translation>Hostnamen-Muster: '}' bei %1 schließt keinen Platzhalter</translation>
+    </message>
+    <message>
+        <source>host name pattern: the placeholder at %1 is neither {n} nor {n:0W} (W a width from 1 to 9)</source>
+        <translation>Hostnamen-Muster: der Platzhalter bei %1 ist weder {n} noch {n:0W} (W eine Breite von 1 bis 9)</translation>
+    </message>
+    <message>
+        <source>host name pattern '%1' makes '%2', which %3</source>
+        <translation>Hostnamen-Muster '%1' ergibt '%2', und dieser Name %3</translation>
+    </message>
+    <message>
+        <source>the card's host name %1, so it cannot be sent back</source>
+        <translation>der Hostname der Karte %1, daher kann er nicht zurückgesendet werden</translation>
+    </message>
+    <message>
+        <source>%1 reports a password, and none was given for it</source>
+        <translation>%1 meldet ein Passwort, und keines wurde dafür angegeben</translation>
+    </message>
+    <message>
+        <source>could not send from %1: %2</source>
+        <translation>konnte nicht von %1 senden: %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>Where in a plan; %1 is a column's number or name.</comment>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <comment>Where in a line; %1 is the character's place.</comment>
+        <translation>Zeichen %1</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>is larger than any plan of cards can be</source>
+        <translation>ist größer, als ein Plan von Karten sein kann</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>no MAC: every row names its card</source>
+        <translation>keine MAC: jede Zeile nennt ihre Karte</translation>
+    </message>
+    <message>
+        <source>unknown column '%1' (a plan has %2)%3</source>
+        <translation>unbekannte Spalte '%1' (ein Plan hat %2)%3</translation>
+    </message>
+    <message>
+        <source>; cells are separated by ','</source>
+        <translation>; Zellen werden durch ',' getrennt</translation>
+    </message>
+    <message>
+        <source>empty: a plan starts with a header row</source>
+        <translation>leer: ein Plan beginnt mit einer Kopfzeile</translation>
+    </message>
+    <message>
+        <source>column '%1' stands twice</source>
+        <translation>Spalte '%1' steht doppelt</translation>
+    </message>
+    <message>
+        <source>no mac column: every row names its card</source>
+        <translation>keine Spalte mac: jede Zeile nennt ihre Karte</translation>
+    </message>
+    <message>
+        <source>%1 where the header has %2</source>
+        <translation>%1, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>given twice in one object</source>
+        <translation>zweimal in einem Objekt angegeben</translation>
+    </message>
+    <message>
+        <source>the value %1</source>
+        <comment>%1 says why, such as &quot;contains a control character&quot;.</comment>
+        <translation>der Wert %1</translation>
+    </message>
+    <message>
+        <source>'%1' is neither on nor off</source>
+        <translation>'%1' ist weder on noch off</translation>
+    </message>
+    <message>
+        <source>'%1' is not a dotted-decimal IPv4 address</source>
+        <translation>'%1' ist keine IPv4-Adresse in Punktschreibweise</translation>
+    </message>
+    <message>
+        <source>'%1' is not a subnet mask</source>
+        <translation>'%1' ist keine Subnetzmaske</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>ein Anführungszeichen in einer Zelle, die nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>eine Zelle in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>text after a quoted cell's closing quote%1</source>
+        <translation>Text nach dem schließenden Anführungszeichen einer Zelle%1</translation>
+    </message>
+    <message>
+        <source>a plan in JSON is an array of objects: '[' is expected</source>
+        <translation>ein Plan in JSON ist ein Array von Objekten: '[' wird erwartet</translation>
+    </message>
+    <message>
+        <source>',' or ']' is expected after an object</source>
+        <translation>nach einem Objekt wird ',' oder ']' erwartet</translation>
+    </message>
+    <message>
+        <source>text after the array</source>
+        <translation>Text nach dem Array</translation>
+    </message>
+    <message>
+        <source>an object '{' is expected</source>
+        <translation>ein Objekt '{' wird erwartet</translation>
+    </message>
+    <message>
+        <source>a member name in quotes is expected</source>
+        <translation>ein Elementname in Anführungszeichen wird erwartet</translation>
+    </message>
+    <message>
+        <source>':' is expected after a member name</source>
+        <translation>nach einem Elementnamen wird ':' erwartet</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; must be a string or null</source>
+        <translation>der Wert von &quot;%1&quot; muss eine Zeichenkette oder null sein</translation>
+    </message>
+    <message>
+        <source>',' or '}' is expected after a member</source>
+        <translation>nach einem Element wird ',' oder '}' erwartet</translation>
+    </message>
+    <message>
+        <source>a string is never closed</source>
+        <translation>eine Zeichenkette wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation>ein Steuerzeichen in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>an unknown escape in a string</source>
+        <translation>eine unbekannte Escape-Sequenz in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>a low surrogate without its high one</source>
+        <translation>ein niedriges Surrogat ohne sein hohes</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low one</source>
+        <translation>ein hohes Surrogat ohne sein niedriges</translation>
+    </message>
+    <message>
+        <source>\u must be followed by four hex digits</source>
+        <translation>auf \u müssen vier Hexadezimalziffern folgen</translation>
+    </message>
+    <message>
+        <source>contains ';', which separates the command's fields</source>
+        <translation>enthält ';', das die Felder des Befehls trennt</translation>
+    </message>
+    <message>
+        <source>contains a character outside 7-bit ASCII, which would reach the card as '?'</source>
+        <translation>enthält ein Zeichen außerhalb von 7-Bit-ASCII, das die Karte als '?' erreichen würde</translation>
+    </message>
+    <message>
+        <source>contains a control character</source>
+        <comment>Follows a subject such as &quot;the value&quot; or &quot;its MAC&quot;.</comment>
+        <translation>enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>starts or ends with a space, which the card's reply would not show</source>
+        <translation>beginnt oder endet mit einem Leerzeichen, das die Antwort der Karte nicht zeigen würde</translation>
+    </message>
+    <message>
+        <source>is %1 characters long, and a card keeps %2 at most</source>
+        <translation>ist %1 Zeichen lang, und eine Karte behält höchstens %2</translation>
+    </message>
+</context>
+<context>
     <name>UnsendableSetting</name>
     <message>
         <source>Character %1 of the %2, %3, is %4.</source>

@@ -561,6 +561,326 @@ verify that the IP Address is accessable from your computer.  </source>
     </message>
 </context>
 <context>
+    <name>CommissionLibrary</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>card %1: %2</source>
+        <translation>通信卡 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 card</source>
+        <translation>%1 张通信卡</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 张通信卡</translation>
+    </message>
+    <message>
+        <source>%1 free address</source>
+        <translation>%1 个空闲地址</translation>
+    </message>
+    <message>
+        <source>%1 free addresses</source>
+        <translation>%1 个空闲地址</translation>
+    </message>
+    <message>
+        <source>%1 cell</source>
+        <translation>%1 个单元格</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 个单元格</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <comment>%1 is an address; %2 the cards (and this computer) that hold it.</comment>
+        <translation>%1 已被 %2 占用</translation>
+    </message>
+    <message>
+        <source>%1 and by this computer</source>
+        <translation>%1以及本计算机</translation>
+    </message>
+    <message>
+        <source>MAC %1 is planned again (first on line %2)</source>
+        <translation>MAC %1 被重复规划（首次出现在第 %2 行）</translation>
+    </message>
+    <message>
+        <source>no card reported MAC %1%2</source>
+        <comment>%1 is the MAC; %2 is a hint in parentheses that starts with a space, or nothing.</comment>
+        <translation>没有通信卡报告 MAC %1%2</translation>
+    </message>
+    <message>
+        <source> (MACs are compared exactly: did you mean %1?)</source>
+        <translation>（MAC 按原样比较：您是指 %1 吗？）</translation>
+    </message>
+    <message>
+        <source> (cards found: %1)</source>
+        <translation>（找到的通信卡：%1）</translation>
+    </message>
+    <message>
+        <source>%1 is the network address of its mask %2</source>
+        <translation>%1 是其掩码 %2 的网络地址</translation>
+    </message>
+    <message>
+        <source>%1 is the broadcast address of its mask %2</source>
+        <translation>%1 是其掩码 %2 的广播地址</translation>
+    </message>
+    <message>
+        <source>the gateway %1 lies outside the subnet %2/%3 of %4: the card could not reach it</source>
+        <translation>网关 %1 位于 %4 的子网 %2/%3 之外：通信卡无法访问它</translation>
+    </message>
+    <message>
+        <source>%1 is outside the subnet of %2/%3, where the card was heard: this computer needs an address there to reach it</source>
+        <translation>%1 不在听到该通信卡的子网 %2/%3 内：本计算机需要在那里有一个地址才能访问它</translation>
+    </message>
+    <message>
+        <source>once the plan is applied, %1</source>
+        <translation>应用计划后，%1</translation>
+    </message>
+    <message>
+        <source>%1, and the plan leaves them as they are</source>
+        <translation>%1，且计划不会改变它们</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <comment>Follows &quot;its MAC&quot; or &quot;the value&quot;.</comment>
+        <translation>为空</translation>
+    </message>
+    <message>
+        <source>card %1 is left out of the plan: its MAC %2, so no plan can name it</source>
+        <translation>通信卡 %1 未列入计划：其 MAC %2，因此任何计划都无法指定它</translation>
+    </message>
+    <message>
+        <source>this computer's</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>属于本计算机</translation>
+    </message>
+    <message>
+        <source>the gateway</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>是网关</translation>
+    </message>
+    <message>
+        <source>a network address</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>是网络地址</translation>
+    </message>
+    <message>
+        <source>a broadcast address</source>
+        <comment>Why an address was skipped; it follows the address.</comment>
+        <translation>是广播地址</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <comment>Why an address was skipped; it follows the address. %1 is a card's MAC.</comment>
+        <translation>已被 %1 占用</translation>
+    </message>
+    <message>
+        <source>the range %1-%2 has %3 for %4</source>
+        <comment>%1 and %2 are addresses; %3 &quot;N free addresses&quot;, %4 &quot;N cards&quot;.</comment>
+        <translation>范围 %1-%2 只有 %3，不够 %4 使用</translation>
+    </message>
+    <message>
+        <source>the range is used up</source>
+        <translation>范围已用完</translation>
+    </message>
+    <message>
+        <source>host name pattern: '}' at %1 closes no placeholder</source>
+        <translation>主机名模式：%1 处的 '}' 没有对应的占位符</translation>
+    </message>
+    <message>
+        <source>host name pattern: the placeholder at %1 is neither {n} nor {n:0W} (W a width from 1 to 9)</source>
+        <translation>主机名模式：%1 处的占位符既不是 {n} 也不是 {n:0W}（W 为 1 到 9 的宽度）</translation>
+    </message>
+    <message>
+        <source>host name pattern '%1' makes '%2', which %3</source>
+        <translation>主机名模式 '%1' 生成 '%2'，该名称%3</translation>
+    </message>
+    <message>
+        <source>the card's host name %1, so it cannot be sent back</source>
+        <translation>该通信卡的主机名%1，因此无法将其发回</translation>
+    </message>
+    <message>
+        <source>%1 reports a password, and none was given for it</source>
+        <translation>%1 设有密码，但未为其提供密码</translation>
+    </message>
+    <message>
+        <source>could not send from %1: %2</source>
+        <translation>无法从 %1 发送：%2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>Where in a plan; %1 is a column's number or name.</comment>
+        <translation>列 %1</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <comment>Where in a line; %1 is the character's place.</comment>
+        <translation>第 %1 个字符</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>标题行</translation>
+    </message>
+    <message>
+        <source>is larger than any plan of cards can be</source>
+        <translation>超出了任何通信卡计划可能的大小</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>no MAC: every row names its card</source>
+        <translation>没有 MAC：每一行都要指定其通信卡</translation>
+    </message>
+    <message>
+        <source>unknown column '%1' (a plan has %2)%3</source>
+        <translation>未知的列 '%1'（计划的列为 %2）%3</translation>
+    </message>
+    <message>
+        <source>; cells are separated by ','</source>
+        <translation>；单元格以 ',' 分隔</translation>
+    </message>
+    <message>
+        <source>empty: a plan starts with a header row</source>
+        <translation>为空：计划以标题行开头</translation>
+    </message>
+    <message>
+        <source>column '%1' stands twice</source>
+        <translation>列 '%1' 出现了两次</translation>
+    </message>
+    <message>
+        <source>no mac column: every row names its card</source>
+        <translation>没有 mac 列：每一行都要指定其通信卡</translation>
+    </message>
+    <message>
+        <source>%1 where the header has %2</source>
+        <translation>%1，而标题行有 %2 个</translation>
+    </message>
+    <message>
+        <source>given twice in one object</source>
+        <translation>在同一对象中给出了两次</translation>
+    </message>
+    <message>
+        <source>the value %1</source>
+        <comment>%1 says why, such as &quot;contains a control character&quot;.</comment>
+        <translation>该值%1</translation>
+    </message>
+    <message>
+        <source>'%1' is neither on nor off</source>
+        <translation>'%1' 既不是 on 也不是 off</translation>
+    </message>
+    <message>
+        <source>'%1' is not a dotted-decimal IPv4 address</source>
+        <translation>'%1' 不是点分十进制的 IPv4 地址</translation>
+    </message>
+    <message>
+        <source>'%1' is not a subnet mask</source>
+        <translation>'%1' 不是子网掩码</translation>
+    </message>
+    <message>
+        <source>a quote inside a cell that does not start with one</source>
+        <translation>单元格中有引号，但该单元格并非以引号开头</translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>带引号的单元格没有闭合</translation>
+    </message>
+    <message>
+        <source>text after a quoted cell's closing quote%1</source>
+        <translation>带引号的单元格的右引号之后还有文本%1</translation>
+    </message>
+    <message>
+        <source>a plan in JSON is an array of objects: '[' is expected</source>
+        <translation>JSON 格式的计划是一个对象数组：此处应为 '['</translation>
+    </message>
+    <message>
+        <source>',' or ']' is expected after an object</source>
+        <translation>对象之后应为 ',' 或 ']'</translation>
+    </message>
+    <message>
+        <source>text after the array</source>
+        <translation>数组之后还有文本</translation>
+    </message>
+    <message>
+        <source>an object '{' is expected</source>
+        <translation>此处应为对象 '{'</translation>
+    </message>
+    <message>
+        <source>a member name in quotes is expected</source>
+        <translation>此处应为带引号的成员名</translation>
+    </message>
+    <message>
+        <source>':' is expected after a member name</source>
+        <translation>成员名之后应为 ':'</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; must be a string or null</source>
+        <translation>&quot;%1&quot; 的值必须是字符串或 null</translation>
+    </message>
+    <message>
+        <source>',' or '}' is expected after a member</source>
+        <translation>成员之后应为 ',' 或 '}'</translation>
+    </message>
+    <message>
+        <source>a string is never closed</source>
+        <translation>字符串没有闭合</translation>
+    </message>
+    <message>
+        <source>a control character inside a string</source>
+        <translation>字符串中有控制字符</translation>
+    </message>
+    <message>
+        <source>an unknown escape in a string</source>
+        <translation>字符串中有未知的转义序列</translation>
+    </message>
+    <message>
+        <source>a low surrogate without its high one</source>
+        <translation>低位代理项缺少对应的高位代理项</translation>
+    </message>
+    <message>
+        <source>a high surrogate without its low one</source>
+        <translation>高位代理项缺少对应的低位代理项</translation>
+    </message>
+    <message>
+        <source>\u must be followed by four hex digits</source>
+        <translation>\u 之后必须跟四位十六进制数字</translation>
+    </message>
+    <message>
+        <source>contains ';', which separates the command's fields</source>
+        <translation>包含 ';'，它用于分隔命令的字段</translation>
+    </message>
+    <message>
+        <source>contains a character outside 7-bit ASCII, which would reach the card as '?'</source>
+        <translation>包含 7 位 ASCII 以外的字符，它到达通信卡时会变成 '?'</translation>
+    </message>
+    <message>
+        <source>contains a control character</source>
+        <comment>Follows a subject such as &quot;the value&quot; or &quot;its MAC&quot;.</comment>
+        <translation>包含控制字符</translation>
+    </message>
+    <message>
+        <source>starts or ends with a space, which the card's reply would not show</source>
+        <translation>以空格开头或结尾，而通信卡的回复不会显示它</translation>
+    </message>
+    <message>
+        <source>is %1 characters long, and a card keeps %2 at most</source>
+        <translation>长 %1 个字符，而通信卡最多保留 %2 个</translation>
+    </message>
+</context>
+<context>
     <name>UnsendableSetting</name>
     <message>
         <source>Character %1 of the %2, %3, is %4.</source>

@@ -3,6 +3,7 @@
 #include "ApplyPlan.h"
 #include "CommissionLab.h"
 #include "CommissionRules.h"
+#include "CommissionTexts.h"
 #include "FakeSegment.h"
 #include "PlanFile.h"
 #include "PlanReader.h"
@@ -695,8 +696,8 @@ TEST(CommissionFormTest, SavePlanWritesWhatOpenPlanReadsBackWhateverTheCardsRepo
     }
 }
 
-// The window's own words are in the chosen language, with the library's English inside them,
-// and the controls' values stay as the cards have them.
+// The window's own words are in the chosen language, and the controls' values stay as the
+// cards have them.
 TEST(CommissionFormTest, TheWindowsWordsAreInTheChosenLanguage) {
     struct Case {
         std::string_view language;
@@ -707,10 +708,11 @@ TEST(CommissionFormTest, TheWindowsWordsAreInTheChosenLanguage) {
     };
     const Case cases[] = {
         {"de", "Zuerst die auszuf\u00fcllenden Karten ankreuzen.",
-         "Konflikt: once the plan is applied, 192.0.2.10 is held by ", "\u00fcbernommen",
+         "Konflikt: nach \u00dcbernahme des Plans: 192.0.2.10 ist belegt von ", "\u00fcbernommen",
          "Beobachtet: 3 Karten, 0 neu, 0 zugewiesen, 0 erwartet"},
         {"zh_CN", "\u8bf7\u5148\u52fe\u9009\u8981\u586b\u5145\u7684\u901a\u4fe1\u5361\u3002",
-         "\u51b2\u7a81\uff1aonce the plan is applied, 192.0.2.10 is held by ", "\u5df2\u5e94\u7528",
+         "\u51b2\u7a81\uff1a\u5e94\u7528\u8ba1\u5212\u540e\uff0c192.0.2.10 \u5df2\u88ab ",
+         "\u5df2\u5e94\u7528",
          "\u5df2\u76d1\u89c6\uff1a3 \u5f20\u901a\u4fe1\u5361, \u65b0\u589e 0, "
          "\u5df2\u5206\u914d 0, \u7b49\u5f85\u4e2d 0"},
         {"en", "Tick the cards to fill first.", "conflict: once the plan is applied, 192.0.2.10",
@@ -744,6 +746,157 @@ TEST(CommissionFormTest, TheWindowsWordsAreInTheChosenLanguage) {
         };
         lab.form->Watch_BClick();
         EXPECT_EQ(lab.controls.status, c.watched);
+    }
+    SetLanguage("en");
+}
+
+// What the library composes (a plan's problems and warnings, reading errors, skip reasons, a
+// watch's refusals) the window says in its language too, down to the reasons inside them.
+TEST(CommissionFormTest, TheLibrarysWordsAreInTheChosenLanguage) {
+    // Three cards at .60, .61 and .62; the first one's MAC is `first_mac` when given.
+    const auto lab_of = [](const char16_t* first_mac = nullptr) {
+        std::vector<FakeSegment::FakeCard> cards = FactoryCards(3);
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i].card.ip = Wide("192.0.2.6" + std::to_string(i));
+        if (first_mac != nullptr)
+            cards[0].card.mac = first_mac;
+        return std::make_unique<Lab>(cards);
+    };
+    const auto planned = [&](std::vector<std::pair<int, std::u16string>> ips) {
+        auto lab = lab_of();
+        for (const auto& [row, ip] : ips) {
+            lab->Tick({row});
+            lab->form->CellEdited(CommissionColumn::NewIp, row, ip);
+        }
+        return lab->controls.Cell(CommissionColumn::Result, ips.front().first);
+    };
+    const auto opened = [&](const std::string& plan) {
+        auto lab = lab_of();
+        PlanFile file("commission-language.csv");
+        file.Write(plan);
+        lab->controls.path = file.Path();
+        lab->form->OpenPlan_BClick();
+        return lab->controls.boxes.empty() ? std::string() : lab->controls.boxes[0];
+    };
+    const auto filled = [&](std::map<StripField, std::string> strip) {
+        auto lab = lab_of();
+        lab->Tick({0});
+        lab->controls.strip = std::move(strip);
+        lab->form->Fill_BClick();
+        return lab->controls.boxes.empty() ? lab->controls.status : lab->controls.boxes[0];
+    };
+    struct Case {
+        const char* proves;
+        std::function<std::string()> shown;
+        std::string german;
+    };
+    const Case cases[] = {
+        {"an address conflict, its holders listed",
+         [&] {
+             return planned({{0, u"192.0.2.61"}});
+         },
+         "Konflikt: nach \u00dcbernahme des Plans: 192.0.2.61 ist belegt von 00:30:11:00:00:00 "
+         "und 00:30:11:00:00:01"},
+        {"this computer among the holders",
+         [&] {
+             return planned({{0, u"192.0.2.1"}});
+         },
+         "Konflikt: nach \u00dcbernahme des Plans: 192.0.2.1 ist belegt von 00:30:11:00:00:00 "
+         "und von diesem Computer"},
+        {"a reserved address of the mask",
+         [&] {
+             return planned({{0, u"192.0.2.255"}});
+         },
+         "Konflikt: 192.0.2.255 ist die Broadcast-Adresse seiner Maske 255.255.255.0"},
+        {"outside the subnet the card was heard on, a warning",
+         [&] {
+             return planned({{0, u"10.0.0.5"}});
+         },
+         "Warnung: 10.0.0.5 liegt au\u00dferhalb des Subnetzes von 192.0.2.1/255.255.255.0, in "
+         "dem die Karte geh\u00f6rt wurde: dieser Computer braucht dort eine Adresse, um sie zu "
+         "erreichen"},
+        {"a value that does not read, as typed in its cell",
+         [&] {
+             return planned({{0, u"192.0.2.\u00e4"}});
+         },
+         "Konflikt: Neue IP: '192.0.2.\u00e4' ist keine IPv4-Adresse in Punktschreibweise"},
+        {"a MAC no plan can name, with the reason the value cannot be sent",
+         [&] {
+             auto lab = lab_of(u"02-00\u0001-0A");
+             lab->Tick({0});
+             return lab->controls.Cell(CommissionColumn::Result, 0);
+         },
+         "Konflikt: MAC: enth\u00e4lt ein Steuerzeichen, daher kann kein Plan diese Karte nennen: "
+         "Haken entfernen"},
+        {"a MAC planned twice",
+         [&] {
+             return opened("mac,ip\n00:30:11:00:00:01,192.0.2.20\n00:30:11:00:00:01,192.0.2.21\n");
+         },
+         "Der Plan kann nicht gelesen werden: Zeile 3, Spalte mac: MAC 00:30:11:00:00:01 ist "
+         "erneut geplant (zuerst in Zeile 2). Es wurde nichts ge\u00e4ndert."},
+        {"a reading error at its line and column",
+         [&] { return opened("mac,ip\n00:30:11:00:00:01,192.0.2.300\n"); },
+         "Der Plan kann nicht gelesen werden: Zeile 2, Spalte ip: '192.0.2.300' ist keine "
+         "IPv4-Adresse in Punktschreibweise. Es wurde nichts ge\u00e4ndert."},
+        {"a reading error at a character, with its hint", [&] { return opened("mac;ip\n"); },
+         "Der Plan kann nicht gelesen werden: Zeile 1, Spalte 1: unbekannte Spalte 'mac;ip' (ein "
+         "Plan hat mac, ip, mask, gateway, dhcp, hostname, dns1, dns2); Zellen werden durch ',' "
+         "getrennt. Es "
+         "wurde nichts ge\u00e4ndert."},
+        {"a skipped address and why",
+         [&] {
+             return filled({{StripField::FirstAddress, "192.0.2.1"}});
+         },
+         "\u00dcbersprungen: 192.0.2.1 geh\u00f6rt diesem Computer"},
+        {"a range too small",
+         [&] {
+             return filled(
+                 {{StripField::FirstAddress, "192.0.2.255"}, {StripField::Mask, "255.255.255.0"}});
+         },
+         "der Bereich 192.0.2.255-192.0.2.255 hat 0 freie Adressen f\u00fcr 1 Karte"},
+        {"a host name pattern that does not read",
+         [&] {
+             return filled(
+                 {{StripField::FirstAddress, "192.0.2.10"}, {StripField::HostNames, "a}"}});
+         },
+         "Hostnamen: Hostnamen-Muster: '}' bei Zeichen 2 schlie\u00dft keinen Platzhalter"},
+        {"a watch's refusal of a new card",
+         [&] {
+             auto lab = lab_of();
+             lab->controls.assign = true;
+             lab->controls.strip = {{StripField::FirstAddress, "192.0.2.255"},
+                                    {StripField::Mask, "255.255.255.0"}};
+             lab->on_pause = [&lab = *lab] {
+                 if (lab.segment.cards.size() == 3)
+                     lab.segment.cards.push_back(Card(u"00:30:11:00:00:09", u"192.0.2.99", u""));
+             };
+             lab->controls.on_messages = [&lab = *lab] {
+                 const std::string result = lab.controls.rows.size() == 4
+                                                ? lab.controls.Cell(CommissionColumn::Result, 3)
+                                                : "";
+                 if (lab.form->watching() && !result.empty() && !result.starts_with("neu"))
+                     lab.form->Watch_BClick();
+             };
+             lab->form->Watch_BClick();
+             return lab->controls.Cell(CommissionColumn::Result, 3);
+         },
+         "nicht zugewiesen: der Bereich 192.0.2.255-192.0.2.255 hat 0 freie Adressen f\u00fcr 1 "
+         "Karte"},
+        {"a card the plan names that no card reported, with the hint",
+         [&] {
+             auto lab = lab_of();
+             const commission::PlanCheck check =
+                 commission::CheckPlan(commission::ReadPlan("mac\n00-30-11-00-00-00\n"),
+                                       commission::ScanLan(lab->segment.MakeLan()));
+             return ToUtf8(LibraryWords(check.problems.at(0).message.phrase()));
+         },
+         "keine Karte meldete die MAC 00-30-11-00-00-00 (MACs werden genau verglichen: war "
+         "00:30:11:00:00:00 gemeint?)"},
+    };
+    SetLanguage("de");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        EXPECT_EQ(c.shown(), c.german);
     }
     SetLanguage("en");
 }
