@@ -48,6 +48,11 @@ std::vector<ShownText> ShownTexts() {
         texts.push_back({SCREEN_READER, text});
     for (const std::u16string_view text : UnsendableSettingTexts())
         texts.push_back({UNSENDABLE_SETTING, text});
+    for (const FileBox* box : FILE_BOXES) {
+        texts.push_back({box->context, box->title});
+        for (const FileKind& kind : box->kinds)
+            texts.push_back({box->context, kind.name});
+    }
 
     const auto no_letter = [](const ShownText& text) {
         return std::none_of(text.english.begin(), text.english.end(), [](char16_t c) {

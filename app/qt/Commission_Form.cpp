@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "Application.h"
 #include "Designed.h"
+#include "FileBox.h"
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
 #include "ShownCaption.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,8 +39,6 @@ namespace window = norvane::design::commission_window;
 QString Caption(const norvane::design::Control& design) {
     return Text(norvane::ShownCaption(design));
 }
-const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
-const QString RECORD_FILTER = QStringLiteral("Records (*.csv);;All files (*)");
 
 // Blank reads as the empty text.
 std::u16string AddressText(TIPAddressControl* entry) {
@@ -374,21 +372,15 @@ void TCommissionF::ShowProblem(const std::u16string& text) {
 }
 
 std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open Plan"), {}, PLAN_FILTER);
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+    return qt::AskOpenPath(this, OPEN_PLAN_BOX);
 }
 
 std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save Plan"), {}, PLAN_FILTER);
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+    return qt::AskSavePath(this, SAVE_PLAN_BOX);
 }
 
 std::optional<std::u16string> TCommissionF::AskSaveResultsPath() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save Results"), {}, RECORD_FILTER);
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+    return qt::AskSavePath(this, SAVE_RESULTS_BOX);
 }
 
 void TCommissionF::ProcessMessages() {

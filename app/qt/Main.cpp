@@ -5,6 +5,7 @@
 #include "Commission_Form.h"
 #include "Config_Form.h"
 #include "Designed.h"
+#include "FileBox.h"
 #include "GridColumns.h"
 #include "Help_Form.h"
 #include "ProgressAnimation.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -139,10 +139,10 @@ void TMainF::OpenCommission() {
 }
 
 void TMainF::SaveList() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save List"), {},
-                                                      QStringLiteral("CSV (*.csv);;All files (*)"));
-    if (path.isEmpty())
+    const std::optional<std::u16string> chosen = qt::AskSavePath(this, SAVE_LIST_BOX);
+    if (!chosen)
         return;
+    const QString path = QString::fromStdU16String(*chosen);
     const std::string list = MainWindowLogic::CardList(
         logic_.LatestScanResult(ListLocalInterfaces(), ListAllLocalInterfaces()));
     QFile file(path);
