@@ -2,6 +2,7 @@
 
 #include "AccessibleNames.h"
 #include "Application.h"
+#include "ColumnFit.h"
 #include "Designed.h"
 #include "FileBox.h"
 #include "GuardedItemDelegate.h"
@@ -196,16 +197,9 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
             [this] { RunHandler([this] { form_.ChangePassword_CBClick(); }); });
     connect(Cards_List, &QTableWidget::itemChanged, this, &TCommissionF::ItemChanged);
 
-    // Wide enough for the longest address, MAC and host name a row can show.
-    const int address_width = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000  "));
-    for (CommissionColumn column : {CommissionColumn::CurrentIp, CommissionColumn::NewIp,
-                                    CommissionColumn::Mask, CommissionColumn::Gateway})
-        Cards_List->setColumnWidth(static_cast<int>(column), address_width);
-    Cards_List->setColumnWidth(
-        static_cast<int>(CommissionColumn::Mac),
-        fontMetrics().horizontalAdvance(QStringLiteral("00-00-00-00-00-00  ")));
-    Cards_List->setColumnWidth(static_cast<int>(CommissionColumn::HostName), address_width);
-    Cards_List->resizeColumnToContents(static_cast<int>(CommissionColumn::Tick));
+    for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
+        qt::FitColumn(*Cards_List, static_cast<int>(design.column), design.sample,
+                      design.column == CommissionColumn::Tick);
     resize(1000, 520);
 
     form_.Initialise();

@@ -2,6 +2,7 @@
 
 #include "AccessibleNames.h"
 #include "Application.h"
+#include "ColumnFit.h"
 #include "Commission_Form.h"
 #include "Config_Form.h"
 #include "Designed.h"
@@ -55,8 +56,6 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     StringGrid1->setShowGrid(false);
     StringGrid1->setToolTip(Text(Translate(text_context::MAIN_WINDOW, GRID_HINT)));
     StringGrid1->setAccessibleName(Text(AccessibleName(CARDS_GRID_NAME)));
-    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
-        StringGrid1->setColumnWidth(static_cast<int>(column), GRID_COLUMNS[column].width);
 
     Scan_B = AddButton(main::Scan_B, &MainWindowLogic::Scan_BClick);
     edit_B = AddButton(main::edit_B, &MainWindowLogic::StringGrid1DblClick);
@@ -99,6 +98,10 @@ TMainF::TMainF(Network network, UrlOpener open_url)
             [this] { ShowGridMenu(StringGrid1->viewport()->rect().center()); });
 
     logic_.Initialise();
+    // Once the headings are in the grid.
+    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
+        qt::FitColumn(*StringGrid1, static_cast<int>(column), GRID_COLUMNS[column].sample, false,
+                      GRID_COLUMNS[column].width);
 }
 
 QMenu* TMainF::GridMenu() {
