@@ -46,11 +46,12 @@ void FollowPalette(QWidget& widget, std::function<void()> derive) {
 
 void PassPaletteOn(QWidget& window) {
     FollowPalette(window, [&window] {
-        // A control takes the roles the window sets and the application's palette for the rest;
-        // one that derives its own colours derives them again from its change.
+        // Parents before their children: each control takes the roles its parent sets and the
+        // application's palette for the rest; one that derives its own colours derives them again
+        // from its change.
         for (QWidget* control : window.findChildren<QWidget*>())
-            if (!control->isWindow())
-                control->setPalette(window.palette());
+            if (control->window() == &window)
+                control->setPalette(control->parentWidget()->palette());
     });
 }
 
