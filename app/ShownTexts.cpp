@@ -50,6 +50,11 @@ std::vector<ShownText> ShownTexts() {
         texts.push_back({UNSENDABLE_SETTING, text});
     for (const std::u16string_view text : LibraryPatterns())
         texts.push_back({COMMISSION_LIBRARY, text});
+    for (const FileBox* box : FILE_BOXES) {
+        texts.push_back({box->context, box->title});
+        for (const FileKind& kind : box->kinds)
+            texts.push_back({box->context, kind.name});
+    }
 
     const auto no_letter = [](const ShownText& text) {
         return std::none_of(text.english.begin(), text.english.end(), [](char16_t c) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Translation.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,5 +37,51 @@ inline constexpr std::u16string_view BROWSER_ERROR_TEXT =
 // The box in which "Set" refuses a value that could not reach the card as typed (its text:
 // WhyNotSendableSettings), with OK and the warning icon; the dialog stays open.
 inline constexpr std::u16string_view UNSENDABLE_SETTING_CAPTION = u"Cannot Send Setting";
+
+// A kind of file that a file box lists: its name and its patterns. A kind without patterns is
+// every file, in the platform's own pattern for it.
+struct FileKind {
+    std::u16string_view name;
+    std::span<const std::u16string_view> patterns;
+};
+
+// A file box: its title and the kinds it lists, the first chosen as it opens; their words are
+// translated in the context of the window that opens it.
+struct FileBox {
+    std::u16string_view context;
+    std::u16string_view title;
+    std::span<const FileKind> kinds;
+};
+
+namespace file_box {
+inline constexpr std::u16string_view CSV_PATTERNS[] = {u"*.csv"};
+inline constexpr std::u16string_view PLAN_PATTERNS[] = {u"*.csv", u"*.json"};
+inline constexpr FileKind LIST_KINDS[] = {{u"CSV", CSV_PATTERNS}, {u"All files", {}}};
+inline constexpr FileKind PLAN_KINDS[] = {{u"Plans", PLAN_PATTERNS}, {u"All files", {}}};
+inline constexpr FileKind RECORD_KINDS[] = {{u"Records", CSV_PATTERNS}, {u"All files", {}}};
+} // namespace file_box
+
+inline constexpr FileBox SAVE_LIST_BOX = {text_context::MAIN_WINDOW, u"Save List",
+                                          file_box::LIST_KINDS};
+inline constexpr FileBox OPEN_PLAN_BOX = {text_context::COMMISSION_WINDOW, u"Open Plan",
+                                          file_box::PLAN_KINDS};
+inline constexpr FileBox SAVE_PLAN_BOX = {text_context::COMMISSION_WINDOW, u"Save Plan",
+                                          file_box::PLAN_KINDS};
+inline constexpr FileBox SAVE_RESULTS_BOX = {text_context::COMMISSION_WINDOW, u"Save Results",
+                                             file_box::RECORD_KINDS};
+inline constexpr const FileBox* FILE_BOXES[] = {&SAVE_LIST_BOX, &OPEN_PLAN_BOX, &SAVE_PLAN_BOX,
+                                                &SAVE_RESULTS_BOX};
+
+// The box's title in the chosen language.
+std::u16string_view FileBoxTitle(const FileBox& box);
+
+// The kind's patterns joined by `separator`; `every` stands for those of a kind of every file.
+std::u16string FilePatterns(const FileKind& kind, std::u16string_view separator,
+                            std::u16string_view every);
+
+// The kind's name in the chosen language with its patterns in brackets, as a box lists it:
+// "Plans (*.csv *.json)" with a space as the separator.
+std::u16string FileKindCaption(const FileBox& box, const FileKind& kind,
+                               std::u16string_view separator, std::u16string_view every);
 
 } // namespace norvane

@@ -29,7 +29,6 @@ TCustomIPAddressControl::TCustomIPAddressControl(QWidget* AOwner)
     resize(121, 25);
     setFocusProxy(FEntry);
     setTabStop(true);
-    setColor(palette().color(QPalette::Base));
     // OnRangeError is assigned by the control's user at any time; the fields ask it each time.
     FFields.OnRangeError = [this](TIPAddrRange& range, int value, int field) {
         if (!OnRangeError)
@@ -73,8 +72,11 @@ void TCustomIPAddressControl::setAutoSize(bool value) {
     }
 }
 
+QColor TCustomIPAddressControl::Color() const {
+    return palette().color(QPalette::Base);
+}
+
 void TCustomIPAddressControl::setColor(const QColor& value) {
-    FColor = value;
     QPalette colours = palette();
     colours.setColor(QPalette::Base, value);
     setPalette(colours);

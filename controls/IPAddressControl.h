@@ -69,8 +69,8 @@ public:
 
     bool AutoSize() const { return FAutoSize; }
     void setAutoSize(bool value);
-    // Background of the boxes.
-    QColor Color() const { return FColor; }
+    // Background of the boxes: the theme's, as it changes, until one is set.
+    QColor Color() const;
     void setColor(const QColor& value);
     bool TabStop() const;
     void setTabStop(bool value);
@@ -94,7 +94,6 @@ private:
     void FitToFont();
 
     bool FAutoSize = false;
-    QColor FColor;
     norvane::IPAddressEntry* FEntry; // a child: the parent owns it
     norvane::AddressFields FFields;
 };

@@ -89,6 +89,20 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <comment>The file box's title.</comment>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <comment>A kind of file in the file box; its patterns follow in brackets.</comment>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -558,6 +572,32 @@ prüfen Sie, ob die IP-Adresse von Ihrem Computer aus erreichbar ist.</translati
         <source>not scanned now: %1</source>
         <comment>%1 are this computer's addresses.</comment>
         <translation>derzeit nicht durchsucht: %1</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <comment>A file box's title.</comment>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <comment>A kind of file in the file boxes; its patterns follow in brackets.</comment>
+        <translation>Pläne</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,20 @@ verify that the IP Address is accessable from your computer.  </source>
         <source>MAC</source>
         <translation>MAC</translation>
     </message>
+    <message>
+        <source>Save List</source>
+        <comment>The file box's title.</comment>
+        <translation>保存列表</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <comment>A kind of file in the file box; its patterns follow in brackets.</comment>
+        <translation>CSV 文件</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
 </context>
 <context>
     <name>ConfigDialog</name>
@@ -558,6 +572,32 @@ verify that the IP Address is accessable from your computer.  </source>
         <source>not scanned now: %1</source>
         <comment>%1 are this computer's addresses.</comment>
         <translation>当前未扫描：%1</translation>
+    </message>
+    <message>
+        <source>Open Plan</source>
+        <comment>A file box's title.</comment>
+        <translation>打开计划</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>保存计划</translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation>保存结果</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <comment>A kind of file in the file boxes; its patterns follow in brackets.</comment>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
     </message>
 </context>
 <context>

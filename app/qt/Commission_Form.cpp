@@ -2,7 +2,9 @@
 
 #include "AccessibleNames.h"
 #include "Application.h"
+#include "ColumnFit.h"
 #include "Designed.h"
+#include "FileBox.h"
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
 #include "ShownCaption.h"
@@ -13,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,8 +40,6 @@ namespace window = norvane::design::commission_window;
 QString Caption(const norvane::design::Control& design) {
     return Text(norvane::ShownCaption(design));
 }
-const QString PLAN_FILTER = QStringLiteral("Plans (*.csv *.json);;All files (*)");
-const QString RECORD_FILTER = QStringLiteral("Records (*.csv);;All files (*)");
 
 // Blank reads as the empty text.
 std::u16string AddressText(TIPAddressControl* entry) {
@@ -198,16 +197,9 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
             [this] { RunHandler([this] { form_.ChangePassword_CBClick(); }); });
     connect(Cards_List, &QTableWidget::itemChanged, this, &TCommissionF::ItemChanged);
 
-    // Wide enough for the longest address, MAC and host name a row can show.
-    const int address_width = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000.000  "));
-    for (CommissionColumn column : {CommissionColumn::CurrentIp, CommissionColumn::NewIp,
-                                    CommissionColumn::Mask, CommissionColumn::Gateway})
-        Cards_List->setColumnWidth(static_cast<int>(column), address_width);
-    Cards_List->setColumnWidth(
-        static_cast<int>(CommissionColumn::Mac),
-        fontMetrics().horizontalAdvance(QStringLiteral("00-00-00-00-00-00  ")));
-    Cards_List->setColumnWidth(static_cast<int>(CommissionColumn::HostName), address_width);
-    Cards_List->resizeColumnToContents(static_cast<int>(CommissionColumn::Tick));
+    for (const CommissionColumnDesign& design : COMMISSION_COLUMNS)
+        qt::FitColumn(*Cards_List, static_cast<int>(design.column), design.sample,
+                      design.column == CommissionColumn::Tick);
     resize(1000, 520);
 
     form_.Initialise();
@@ -374,21 +366,15 @@ void TCommissionF::ShowProblem(const std::u16string& text) {
 }
 
 std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open Plan"), {}, PLAN_FILTER);
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+    return qt::AskOpenPath(this, OPEN_PLAN_BOX);
 }
 
 std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save Plan"), {}, PLAN_FILTER);
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+    return qt::AskSavePath(this, SAVE_PLAN_BOX);
 }
 
 std::optional<std::u16string> TCommissionF::AskSaveResultsPath() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Save Results"), {}, RECORD_FILTER);
-    return path.isEmpty() ? std::nullopt : std::optional(path.toStdU16String());
+    return qt::AskSavePath(this, SAVE_RESULTS_BOX);
 }
 
 void TCommissionF::ProcessMessages() {

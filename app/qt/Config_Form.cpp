@@ -6,8 +6,10 @@
 #include "ProgramFont.h"
 #include "ShownCaption.h"
 #include "TabOrder.h"
+#include "ThemeColours.h"
 #include "WindowTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -41,10 +43,25 @@ TIPAddressControl* AddAddressEntry(QWidget* parent, const design::Control& desig
     return Place(entry, design);
 }
 
+// Disabled means greyed: the button-face background, in the theme's colours.
+void ShowEnabledLook(QLineEdit* edit) {
+    const QPalette& form = QApplication::palette(edit->window());
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base,
+                     form.color(edit->isEnabled() ? QPalette::Base : QPalette::Button));
+    edit->setPalette(colours);
+}
+
+void SetEnabledLook(QLineEdit* edit, bool enabled) {
+    edit->setEnabled(enabled);
+    ShowEnabledLook(edit);
+}
+
 QLineEdit* Edit(QWidget* parent, const design::Control& design, bool masked) {
     auto* edit = Place(new QLineEdit(parent), design);
     if (masked)
         edit->setEchoMode(QLineEdit::Password);
+    qt::FollowPalette(*edit, [edit] { ShowEnabledLook(edit); });
     return edit;
 }
 
@@ -73,15 +90,6 @@ QPushButton* Button(QWidget* parent, const design::Control& design) {
     // Neither button is the dialog's default: Enter means nothing dialog-wide.
     button->setAutoDefault(false);
     return button;
-}
-
-// Disabled means greyed: the button-face background, set before the enabled state.
-void SetEnabledLook(QLineEdit* edit, bool enabled) {
-    const QPalette& form = edit->window()->palette();
-    QPalette colours = edit->palette();
-    colours.setColor(QPalette::Base, form.color(enabled ? QPalette::Base : QPalette::Button));
-    edit->setPalette(colours);
-    edit->setEnabled(enabled);
 }
 
 } // namespace
@@ -136,6 +144,7 @@ TConfigF::TConfigF(QWidget* AOwner, Anybus& record)
         QStringLiteral("QGroupBox { border: 2px groove palette(mid); margin-top: 6px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
                        "QLineEdit { lineedit-password-character: 42; }"));
+    qt::PassPaletteOn(*this);
 
     // The first stop holds the focus when the dialog opens, as a dialog's first control does.
     OK_B->setFocus();

@@ -2,7 +2,9 @@
 
 #include "ControlNames.h"
 #include "ProgramFont.h"
+#include "ThemeColours.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -11,9 +13,11 @@ namespace norvane::qt {
 
 void SetFormLook(QWidget& form) {
     form.setFont(ProgramFont());
-    QPalette colours = form.palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    form.setPalette(colours);
+    FollowPalette(form, [&form] {
+        QPalette colours = form.palette();
+        colours.setColor(QPalette::Window, QApplication::palette(&form).color(QPalette::Button));
+        form.setPalette(colours);
+    });
 }
 
 void GrowToText(QWidget& captioned, const design::Control& design, Growth growth) {

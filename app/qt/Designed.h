@@ -43,7 +43,7 @@ inline QSize ClientLimit(design::Size outer) {
 // accessible name is the label's caption without its access key and colon.
 void Labelled(QLabel* label, QWidget* field);
 
-// The look every window shares: Tahoma at 8 points on the button face.
+// The look every window shares: Tahoma at 8 points on the button face, the theme's as it changes.
 void SetFormLook(QWidget& form);
 
 // Tab moves through the form's controls in this order (design::TabStops); each is found by its

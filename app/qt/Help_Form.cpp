@@ -62,9 +62,9 @@ void THelpF::Clear() {
     first_line_ = true;
 }
 
+// No colour of its own: the headings are drawn in the theme's text colour, as it changes.
 void THelpF::SetBold() {
     style_.setFontWeight(QFont::Bold);
-    style_.setForeground(RichEdit1->palette().brush(QPalette::Text));
 }
 
 void THelpF::SetPlain() {

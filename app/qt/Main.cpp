@@ -2,9 +2,11 @@
 
 #include "AccessibleNames.h"
 #include "Application.h"
+#include "ColumnFit.h"
 #include "Commission_Form.h"
 #include "Config_Form.h"
 #include "Designed.h"
+#include "FileBox.h"
 #include "GridColumns.h"
 #include "Help_Form.h"
 #include "ProgressAnimation.h"
@@ -18,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -55,8 +56,6 @@ TMainF::TMainF(Network network, UrlOpener open_url)
     StringGrid1->setShowGrid(false);
     StringGrid1->setToolTip(Text(Translate(text_context::MAIN_WINDOW, GRID_HINT)));
     StringGrid1->setAccessibleName(Text(AccessibleName(CARDS_GRID_NAME)));
-    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
-        StringGrid1->setColumnWidth(static_cast<int>(column), GRID_COLUMNS[column].width);
 
     Scan_B = AddButton(main::Scan_B, &MainWindowLogic::Scan_BClick);
     edit_B = AddButton(main::edit_B, &MainWindowLogic::StringGrid1DblClick);
@@ -99,6 +98,10 @@ TMainF::TMainF(Network network, UrlOpener open_url)
             [this] { ShowGridMenu(StringGrid1->viewport()->rect().center()); });
 
     logic_.Initialise();
+    // Once the headings are in the grid.
+    for (std::size_t column = 0; column < GRID_COLUMNS.size(); ++column)
+        qt::FitColumn(*StringGrid1, static_cast<int>(column), GRID_COLUMNS[column].sample, false,
+                      GRID_COLUMNS[column].width);
 }
 
 QMenu* TMainF::GridMenu() {
@@ -139,10 +142,10 @@ void TMainF::OpenCommission() {
 }
 
 void TMainF::SaveList() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save List"), {},
-                                                      QStringLiteral("CSV (*.csv);;All files (*)"));
-    if (path.isEmpty())
+    const std::optional<std::u16string> chosen = qt::AskSavePath(this, SAVE_LIST_BOX);
+    if (!chosen)
         return;
+    const QString path = QString::fromStdU16String(*chosen);
     const std::string list = MainWindowLogic::CardList(
         logic_.LatestScanResult(ListLocalInterfaces(), ListAllLocalInterfaces()));
     QFile file(path);

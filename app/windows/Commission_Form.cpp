@@ -21,7 +21,6 @@
 
 using namespace norvane;
 using namespace norvane::windows;
-using namespace std::literals;
 
 namespace {
 
@@ -76,9 +75,6 @@ constexpr int DHCP_WIDTH = 44;
 constexpr DWORD DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD EDIT_STYLE = WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD BUTTON_STYLE = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr std::u16string_view PLAN_FILTER =
-    u"Plans (*.csv, *.json)\0*.csv;*.json\0All files (*.*)\0*.*\0"sv;
-constexpr std::u16string_view RECORD_FILTER = u"Records (*.csv)\0*.csv\0All files (*.*)\0*.*\0"sv;
 
 int ColumnWidth(CommissionColumn column) {
     switch (column) {
@@ -585,15 +581,15 @@ void TCommissionF::ShowProblem(const std::u16string& text) {
 }
 
 std::optional<std::u16string> TCommissionF::AskOpenPlanPath() {
-    return AskOpenPath(Handle(), u"Open Plan", PLAN_FILTER);
+    return AskOpenPath(Handle(), OPEN_PLAN_BOX);
 }
 
 std::optional<std::u16string> TCommissionF::AskSavePlanPath() {
-    return AskSavePath(Handle(), u"Save Plan", PLAN_FILTER, u"csv");
+    return AskSavePath(Handle(), SAVE_PLAN_BOX, u"csv");
 }
 
 std::optional<std::u16string> TCommissionF::AskSaveResultsPath() {
-    return AskSavePath(Handle(), u"Save Results", RECORD_FILTER, u"csv");
+    return AskSavePath(Handle(), SAVE_RESULTS_BOX, u"csv");
 }
 
 void TCommissionF::ProcessMessages() {

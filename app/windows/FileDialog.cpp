@@ -8,13 +8,15 @@
 namespace norvane::windows {
 namespace {
 
-std::optional<std::u16string> AskPath(HWND owner, std::u16string_view title,
-                                      std::u16string_view filter, std::u16string_view extension,
-                                      bool save) {
+// What the system's boxes list for a kind of every file.
+constexpr std::u16string_view EVERY_FILE = u"*.*";
+
+std::optional<std::u16string> AskPath(HWND owner, const FileBox& file_box,
+                                      std::u16string_view extension, bool save) {
     // Room for a long path; the list of patterns ends with a second null.
     std::vector<wchar_t> path(32768, L'\0');
-    const std::wstring caption = Wide(title);
-    const std::wstring patterns = Wide(filter) + L'\0';
+    const std::wstring caption = Wide(FileBoxTitle(file_box));
+    const std::wstring patterns = Wide(FileFilter(file_box)) + L'\0';
     const std::wstring suffix = Wide(extension);
     OPENFILENAMEW box{};
     box.lStructSize = sizeof box;
@@ -35,15 +37,22 @@ std::optional<std::u16string> AskPath(HWND owner, std::u16string_view title,
 
 } // namespace
 
-std::optional<std::u16string> AskOpenPath(HWND owner, std::u16string_view title,
-                                          std::u16string_view filter) {
-    return AskPath(owner, title, filter, {}, false);
+std::u16string FileFilter(const FileBox& box) {
+    std::u16string filter;
+    for (const FileKind& kind : box.kinds) {
+        filter += FileKindCaption(box, kind, u", ", EVERY_FILE) + u'\0';
+        filter += FilePatterns(kind, u";", EVERY_FILE) + u'\0';
+    }
+    return filter;
 }
 
-std::optional<std::u16string> AskSavePath(HWND owner, std::u16string_view title,
-                                          std::u16string_view filter,
+std::optional<std::u16string> AskOpenPath(HWND owner, const FileBox& box) {
+    return AskPath(owner, box, {}, false);
+}
+
+std::optional<std::u16string> AskSavePath(HWND owner, const FileBox& box,
                                           std::u16string_view extension) {
-    return AskPath(owner, title, filter, extension, true);
+    return AskPath(owner, box, extension, true);
 }
 
 } // namespace norvane::windows

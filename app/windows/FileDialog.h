@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowTexts.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,13 +9,14 @@
 
 namespace norvane::windows {
 
-// The system's file boxes, modal over `owner`. `filter` is the system's list of name and
-// pattern pairs, each ended by a null; `extension` is added to a name typed without one.
-// The chosen path, or none when cancelled.
-std::optional<std::u16string> AskOpenPath(HWND owner, std::u16string_view title,
-                                          std::u16string_view filter);
-std::optional<std::u16string> AskSavePath(HWND owner, std::u16string_view title,
-                                          std::u16string_view filter,
+// The box's kinds as the system's file boxes take them, in the chosen language: a caption and
+// its patterns for each, each ended by a null ("Plans (*.csv, *.json)", "*.csv;*.json").
+std::u16string FileFilter(const FileBox& box);
+
+// The system's file box, modal over `owner`, in the chosen language; `extension` is added to a
+// name typed without one. The chosen path, or none when cancelled.
+std::optional<std::u16string> AskOpenPath(HWND owner, const FileBox& box);
+std::optional<std::u16string> AskSavePath(HWND owner, const FileBox& box,
                                           std::u16string_view extension);
 
 } // namespace norvane::windows

@@ -28,7 +28,6 @@
 
 using namespace norvane;
 using namespace norvane::windows;
-using namespace std::literals;
 
 namespace {
 
@@ -184,8 +183,7 @@ void TMainF::OpenCommission() {
 }
 
 void TMainF::SaveList() {
-    const auto path = AskSavePath(Handle(), u"Save List",
-                                  u"CSV (*.csv)\0*.csv\0All files (*.*)\0*.*\0"sv, u"csv");
+    const auto path = AskSavePath(Handle(), SAVE_LIST_BOX, u"csv");
     if (!path)
         return;
     const std::string list = MainWindowLogic::CardList(

@@ -1,5 +1,7 @@
+#include "Commission_Form.h"
 #include "Config_Form.h"
 #include "CycleFakes.h"
+#include "FakeSegment.h"
 #include "Help_Form.h"
 #include "Main.h"
 #include "ProgramFont.h"
@@ -8,10 +10,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -72,6 +77,43 @@ int ExpectCaptionsFit(const QWidget& window, bool tahoma) {
     return checked;
 }
 
+// `pattern` once for each of `digits`, each X written as that digit: "XX-XX" gives "00-00" ...
+QStringList EachDigit(QStringView digits, const QString& pattern) {
+    QStringList texts;
+    for (const QChar digit : digits)
+        texts << QString(pattern).replace('X', digit);
+    return texts;
+}
+
+const QStringList MACS = EachDigit(u"0123456789ABCDEF", "XX-XX-XX-XX-XX-XX");
+const QStringList ADDRESSES = EachDigit(u"0123456789", "XXX.XXX.XXX.XXX");
+
+// Every column of the list as wide as its heading and each of its values need in the list's own
+// face: the values are written into it, a row for each, under the rows it has, and the window
+// hears nothing of them.
+void ExpectColumnsFit(QTableWidget& list, const std::vector<QStringList>& values,
+                      int tick_column = -1) {
+    ASSERT_EQ(static_cast<int>(values.size()), list.columnCount());
+    const QSignalBlocker unheard(list);
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const QStringList& texts = values[static_cast<std::size_t>(column)];
+        for (int i = 0; i < texts.size(); ++i) {
+            const int row = list.rowCount();
+            list.insertRow(row);
+            auto* item = new QTableWidgetItem(texts[i]);
+            if (column == tick_column)
+                item->setCheckState(Qt::Checked);
+            list.setItem(row, column, item);
+        }
+    }
+    const QAbstractItemView& cells = list;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        SCOPED_TRACE(list.horizontalHeaderItem(column)->text().toStdString());
+        EXPECT_LE(cells.sizeHintForColumn(column), list.columnWidth(column));
+        EXPECT_LE(list.horizontalHeader()->sectionSizeHint(column), list.columnWidth(column));
+    }
+}
+
 struct FontCase {
     const char* name;
     QString folder;
@@ -126,6 +168,36 @@ TEST_P(CaptionFitTest, EveryCaptionOfTheConfigureDialogFits) {
     TConfigF dialog(nullptr, card);
     // Nine labels and the MAC, two buttons, two radio buttons and the check box.
     EXPECT_EQ(ExpectCaptionsFit(dialog, Font().tahoma), 15);
+}
+
+TEST_P(CaptionFitTest, EveryColumnOfTheMainWindowsGridFits) {
+    testing::Log log;
+    testing::FakeNetwork network{log, {}};
+    TMainF window(network.AsNetwork(), [](const QString&) { return true; });
+    ExpectColumnsFit(*window.findChild<QTableWidget*>(QStringLiteral("StringGrid1")),
+                     {ADDRESSES,
+                      ADDRESSES,
+                      ADDRESSES,
+                      {"OFF", "ON"},
+                      {"3.02", "2.11"},
+                      {"EtherNet/IP", "Modbus-TCP"},
+                      MACS});
+}
+
+TEST_P(CaptionFitTest, EveryColumnOfTheCommissionListFits) {
+    commission::testing::FakeSegment segment;
+    TCommissionF window(nullptr, commission::ScanLan(segment.MakeLan()), segment.MakeLan());
+    ExpectColumnsFit(*window.Cards_List,
+                     {{""},
+                      MACS,
+                      ADDRESSES,
+                      ADDRESSES,
+                      ADDRESSES,
+                      ADDRESSES,
+                      {"OFF", "ON"},
+                      {"press-01", "conveyor"},
+                      {}},
+                     0);
 }
 
 // The help window has no scroll bar: at its designed size, the whole text is in view.

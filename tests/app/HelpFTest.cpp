@@ -30,7 +30,8 @@ const std::vector<QString> HELP_TEXT = {
     "Tarvelle Ostrum",
 };
 
-// The twelve paragraphs, each with its text, bold or not, and black throughout.
+// The twelve paragraphs, each with its text, bold or not, and in no colour of its own: the
+// theme's text colour draws them.
 void ExpectTheHelpText(const QTextEdit& text) {
     const QTextDocument& document = *text.document();
     ASSERT_EQ(document.blockCount(), 12);
@@ -46,7 +47,7 @@ void ExpectTheHelpText(const QTextEdit& text) {
             const QTextCharFormat style = fragment.fragment().charFormat();
             EXPECT_EQ(style.fontWeight() == QFont::Bold, heading);
             EXPECT_FALSE(style.fontItalic() || style.fontUnderline() || style.fontStrikeOut());
-            EXPECT_EQ(style.foreground().color(), QColor(Qt::black));
+            EXPECT_FALSE(style.hasProperty(QTextFormat::ForegroundBrush));
         }
     }
 }
