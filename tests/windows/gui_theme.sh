@@ -30,7 +30,7 @@ place() {
 # each point shows COLOUR in high contrast (000000 a field's, ffff00 a face's) and its own
 # colour again afterwards.
 contrast() {
-    local title=$1 spot x y colour points=()
+    local title=$1 spot x y colour before points=()
     shift
     for spot in "$@"; do
         read -r x y _ <<<"$spot"
