@@ -2,13 +2,25 @@
 
 #include "DescribedAccessible.h"
 #include "ListView.h"
+#include "Window.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 namespace norvane::windows {
 namespace {
 
 constexpr UINT_PTR SUBCLASS_ID = 0x4e41; // the program's own
+constexpr UINT_PTR LIVE_SUBCLASS_ID = 0x4e42;
+// Of the annotation service and UI Automation's LiveSetting property; declared here, where the
+// import libraries hold them as thunks or not at all.
+constexpr CLSID ANNOTATION_SERVICE = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID ANNOTATION_INTERFACE = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr MSAAPROPID LIVE_SETTING = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG POLITE = 1;
 // The control's facts, where they can be replaced.
 constexpr wchar_t FACTS[] = L"NorvaneAccessibleFacts";
 
@@ -44,12 +56,52 @@ LRESULT CALLBACK Described(HWND control, UINT message, WPARAM w, LPARAM l, UINT_
     return DefSubclassProc(control, message, w, l);
 }
 
+// The annotation service, or nothing where the system lacks it.
+IAccPropServices* AnnotationService() {
+    IAccPropServices* service = nullptr;
+    if (FAILED(CoCreateInstance(ANNOTATION_SERVICE, nullptr, CLSCTX_INPROC_SERVER,
+                                ANNOTATION_INTERFACE, reinterpret_cast<void**>(&service))))
+        return nullptr;
+    return service;
+}
+
+// The mark goes with the control: the service keeps it for the window handle, which the system
+// may give to another window later.
+LRESULT CALLBACK Live(HWND control, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+    if (message == WM_DESTROY) {
+        if (IAccPropServices* service = AnnotationService()) {
+            service->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    &LIVE_SETTING, 1);
+            service->Release();
+        }
+        RemoveWindowSubclass(control, &Live, LIVE_SUBCLASS_ID);
+    }
+    return DefSubclassProc(control, message, w, l);
+}
+
 } // namespace
 
+void MarkLive(HWND control) {
+    IAccPropServices* service = AnnotationService();
+    if (service == nullptr)
+        return;
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = POLITE;
+    if (SUCCEEDED(service->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                       LIVE_SETTING, polite)))
+        SetWindowSubclass(control, &Live, LIVE_SUBCLASS_ID, 0);
+    service->Release();
+}
+
+void AnnounceTextChange(HWND control) {
+    // A label's client object is named by its text; the system tells only of its window's name.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
 void DescribeStandardControl(HWND control) {
-    wchar_t name[64] = {};
-    GetClassNameW(control, name, 64);
-    const std::wstring_view type = name;
+    const std::wstring type = Window(control).ClassName();
     if (type == WC_STATICW) {
         DescribeControl(control, {.role = ROLE_SYSTEM_STATICTEXT});
     } else if (type == WC_BUTTONW) {

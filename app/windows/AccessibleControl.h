@@ -24,4 +24,13 @@ void DescribeStandardControl(HWND control);
 // one without a heading as `untitled`.
 void DescribeList(HWND list, std::wstring name, std::wstring untitled);
 
+// Marks a control's text as a live region that screen readers read out when it changes, once
+// they have said what they are saying ("polite"). Where the system has no such marks, the
+// control goes without.
+void MarkLive(HWND control);
+
+// Tells screen readers that the text of a control marked live has changed, as the system's own
+// controls tell of their changes.
+void AnnounceTextChange(HWND control);
+
 } // namespace norvane::windows

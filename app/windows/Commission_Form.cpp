@@ -167,6 +167,7 @@ TCommissionF::TCommissionF(HWND AOwner, commission::ScanResult scan, commission:
 void TCommissionF::NameFields(std::span<const MadeControl> labels) {
     DescribeList(Cards_List.Handle(), L"", Wide(AccessibleName(TICK_COLUMN_NAME)));
     NameControl(Wait_Progress.Handle(), Wide(AccessibleName(PROGRESS_NAME)));
+    MarkLive(Status_Label.Handle());
     for (const auto& [text, label] : labels) {
         const std::u16string name = CaptionName(ShownCaption(*text));
         const HWND field = GetWindow(label, GW_HWNDNEXT);
@@ -227,11 +228,7 @@ void TCommissionF::PlaceInTabOrder(std::span<const MadeControl> labels) {
     // Each label right before its field, where the keyboard interface looks for the field.
     for (const auto& [text, field] : window::LABELLED) {
         const HWND labelled = std::ranges::find(made, field, &MadeControl::first)->second;
-        const HWND label = std::ranges::find(labels, text, &MadeControl::first)->second;
-        const HWND before = GetWindow(labelled, GW_HWNDPREV);
-        if (before != label)
-            SetWindowPos(label, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        PutBefore(std::ranges::find(labels, text, &MadeControl::first)->second, labelled);
     }
 }
 
@@ -563,7 +560,11 @@ void TCommissionF::SetWatching(bool watching) {
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {
-    Status_Label.SetText(Wide(text));
+    const std::wstring shown = Wide(text);
+    if (shown == Status_Label.Text())
+        return;
+    Status_Label.SetText(shown);
+    AnnounceTextChange(Status_Label.Handle());
 }
 
 void TCommissionF::SetProgressVisible(bool visible) {

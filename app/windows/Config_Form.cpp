@@ -8,7 +8,10 @@
 #include "WindowTexts.h"
 #include "ZOrder.h"
 
+#include <algorithm>
 #include <commctrl.h>
+#include <span>
+#include <utility>
 #include <vector>
 
 using namespace norvane;
@@ -64,16 +67,20 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     OK_B.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::OK_B),
                            WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                            dialog::OK_B.place, SET));
-    AddControl(WC_BUTTONW, ShownCaption(dialog::GroupBox1), WS_VISIBLE | BS_GROUPBOX, 0,
-               dialog::GroupBox1.place, GROUP);
+    std::vector<MadeControl> captions = {
+        {&dialog::GroupBox1,
+         AddControl(WC_BUTTONW, ShownCaption(dialog::GroupBox1), WS_VISIBLE | BS_GROUPBOX, 0,
+                    dialog::GroupBox1.place, GROUP)}};
     for (const AddressEntryDesign& address : ADDRESS_ENTRIES) {
-        label(address.label, on_group(address.label));
+        captions.emplace_back(&address.control, label(address.label, on_group(address.label)));
         entries_[AddressEntryIndex(address.entry)] = AddAddressEntry(
             address.control, ADDRESS + static_cast<int>(AddressEntryIndex(address.entry)));
         Entry(address.entry).SetAccessibleName(CaptionName(ShownCaption(address.label)));
     }
-    for (const design::Control* text : {&dialog::Label6, &dialog::Label7, &dialog::Label8})
-        label(*text, on_group(*text));
+    for (const auto& [text, field] : {std::pair{&dialog::Label6, &dialog::HN_Edit},
+                                      std::pair{&dialog::Label7, &dialog::PSWD_Edit},
+                                      std::pair{&dialog::Label8, &dialog::new_password_Edit}})
+        captions.emplace_back(field, label(*text, on_group(*text)));
     HN_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE, WS_EX_CLIENTEDGE,
                               on_group(dialog::HN_Edit), HOST_NAME));
     PSWD_Edit.Attach(AddControl(WC_EDITW, u"", EDIT_STYLE | ES_PASSWORD, WS_EX_CLIENTEDGE,
@@ -88,8 +95,10 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     new_password_Edit.SetPasswordChar(PASSWORD_MASK);
     // Disabled, an edit field is drawn on the button face.
     new_password_Edit.Enable(false);
-    AddControl(WC_BUTTONW, ShownCaption(dialog::GroupBox2), WS_VISIBLE | BS_GROUPBOX, 0,
-               on_group(dialog::GroupBox2), GROUP);
+    captions.emplace_back(&dialog::GroupBox2,
+                          AddControl(WC_BUTTONW, ShownCaption(dialog::GroupBox2),
+                                     WS_VISIBLE | BS_GROUPBOX, 0, on_group(dialog::GroupBox2),
+                                     GROUP));
     DHCP_ON_RB.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::DHCP_ON_RB),
                                  WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 0,
                                  on_dhcp(dialog::DHCP_ON_RB), DHCP_ON));
@@ -102,7 +111,7 @@ TConfigF::TConfigF(HWND AOwner, Anybus& record) : form_(*this, record) {
     Cancel_B.Attach(AddControl(WC_BUTTONW, ShownCaption(dialog::Cancel_B),
                                WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0,
                                dialog::Cancel_B.place, CANCEL));
-    PlaceInTabOrder();
+    PlaceInTabOrder(captions);
     SetBoldFont();
     form_.Fill();
 }
@@ -121,7 +130,7 @@ std::unique_ptr<NativeAddressEntry> TConfigF::AddAddressEntry(const design::Cont
     return entry;
 }
 
-void TConfigF::PlaceInTabOrder() {
+void TConfigF::PlaceInTabOrder(std::span<const MadeControl> captions) {
     namespace dialog = design::config_dialog;
     std::vector<MadeControl> made = {
         {&dialog::OK_B, OK_B.Handle()},
@@ -135,7 +144,27 @@ void TConfigF::PlaceInTabOrder() {
     };
     for (const AddressEntryDesign& address : ADDRESS_ENTRIES)
         made.emplace_back(&address.control, Entry(address.entry).Handle());
-    PutInZOrder(design::TabStops(dialog::CONTROLS, dialog::CONTAINERS), made);
+    const std::vector<const design::Control*> stops =
+        design::TabStops(dialog::CONTROLS, dialog::CONTAINERS);
+    PutInZOrder(stops, made);
+    const auto made_for = [&made](const design::Control* control) {
+        return std::ranges::find(made, control, &MadeControl::first)->second;
+    };
+    const auto caption_of = [captions](const design::Control* control) -> HWND {
+        const auto found = std::ranges::find(captions, control, &MadeControl::first);
+        return found != captions.end() ? found->second : nullptr;
+    };
+    // Each label right before its field; then each group box before the first of its fields that
+    // Tab reaches, and that field's label.
+    for (const design::Control* stop : stops) {
+        if (const HWND label = caption_of(stop))
+            PutBefore(label, made_for(stop));
+    }
+    for (const design::Container& box : dialog::CONTAINERS) {
+        const design::Control* first = *std::ranges::find_first_of(stops, box.controls);
+        const HWND label = caption_of(first);
+        PutBefore(caption_of(box.control), label != nullptr ? label : made_for(first));
+    }
 }
 
 // The system's entry lays its boxes out once, when it is made: at a new size it is made again.

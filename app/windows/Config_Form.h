@@ -6,9 +6,11 @@
 #include "Edit.h"
 #include "Form.h"
 #include "NativeAddressEntry.h"
+#include "ZOrder.h"
 
 #include <array>
 #include <memory>
+#include <span>
 
 // Edits the network settings of one card over the shared form rules: built on the record it
 // fills its controls from; "Set" writes them all back and ends with 1, "Cancel" and the close
@@ -44,8 +46,9 @@ private:
     norvane::windows::NativeAddressEntry& Entry(norvane::AddressEntry entry) const;
     std::unique_ptr<norvane::windows::NativeAddressEntry>
     AddAddressEntry(const norvane::design::Control& design, int id);
-    // Tab goes through the controls in the design's order.
-    void PlaceInTabOrder();
+    // Tab goes through the controls in the design's order; a screen reader meets each caption
+    // (`captions`: a field's label, a group box by its own design) right before what it names.
+    void PlaceInTabOrder(std::span<const norvane::windows::MadeControl> captions);
 
     norvane::windows::Window mac_Edit;
     norvane::windows::Button OK_B;

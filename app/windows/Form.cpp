@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <commctrl.h>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -87,9 +86,7 @@ void Form::CreateForm(HWND owner, std::u16string_view caption, DWORD style,
 }
 
 UINT Form::DrawnDpi(HWND window) {
-    wchar_t name[std::size(FORM_CLASS)] = {};
-    GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    if (std::wstring_view(name) == FORM_CLASS) {
+    if (Window(window).ClassName() == FORM_CLASS) {
         if (const auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
             return form->dpi_;
     }
@@ -215,8 +212,31 @@ void Form::SetFontOfControls() {
         SendMessageW(placed.control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
+void Form::FollowSystemLook(UINT message, WPARAM w, LPARAM l) {
+    for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, message, w, l);
+    // Most settings change nothing that is drawn; the high contrast switch does.
+    if (message == WM_SETTINGCHANGE && w != SPI_SETHIGHCONTRAST)
+        return;
+    // A list view keeps the window colour it was made with as its background (Wine's does even
+    // when told of the change).
+    for (const Placed& placed : controls_) {
+        if (Window(placed.control).ClassName() == WC_LISTVIEWW)
+            SendMessageW(placed.control, LVM_SETBKCOLOR, 0, GetSysColor(COLOR_WINDOW));
+    }
+    OnColoursChanged();
+    RedrawWindow(handle_, nullptr, nullptr,
+                 RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
 LRESULT Form::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+    case WM_SETTINGCHANGE:
+        FollowSystemLook(message, w, l);
+        return 0;
     case WM_GETMINMAXINFO: {
         // The designed limits of the client area, in this window's frame.
         const auto outer = [this](design::Size limit) {

@@ -71,6 +71,9 @@ protected:
     virtual void OnDpiChanged() {}
     // After every size change, the controls' places kept.
     virtual void OnResize() {}
+    // After the system's colours or theme changed, before the window is drawn again: colours the
+    // window set on its controls are set again from the system's.
+    virtual void OnColoursChanged() {}
 
     // Designed outer limits; held as the limits of the client area (design::ClientLimit).
     std::optional<design::Size> min_outer_;
@@ -89,6 +92,9 @@ private:
     static RECT WorkArea(HWND window);
     void PlaceControls();
     void SetFontOfControls();
+    // The system's colours, theme or settings changed: the common controls keep their own copy
+    // of the colours and hear of it only from their parent.
+    void FollowSystemLook(UINT message, WPARAM w, LPARAM l);
 
     HWND handle_ = nullptr;
     UINT dpi_ = DESIGN_DPI;

@@ -45,6 +45,10 @@ void THelpF::OnResize() {
     FormResize();
 }
 
+void THelpF::OnColoursChanged() {
+    FormResize();
+}
+
 void THelpF::FormResize() {
     if (RichEdit1.Handle() != nullptr)
         WriteHelpText(*this);

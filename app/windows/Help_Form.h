@@ -15,6 +15,8 @@ public:
 
 private:
     void OnResize() override;
+    // The text's colour is the system's as it was when written: written again.
+    void OnColoursChanged() override;
 
     void Clear() override;
     void SetBold() override;

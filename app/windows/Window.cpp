@@ -9,4 +9,11 @@ std::wstring Window::Text() const {
     return text;
 }
 
+std::wstring Window::ClassName() const {
+    // A class name has at most 256 characters.
+    wchar_t name[257] = {};
+    GetClassNameW(handle_, name, 257);
+    return name;
+}
+
 } // namespace norvane::windows

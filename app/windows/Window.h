@@ -22,6 +22,8 @@ public:
     void Enable(bool enabled) const { EnableWindow(handle_, enabled ? TRUE : FALSE); }
     void SetText(const std::wstring& text) const { SetWindowTextW(handle_, text.c_str()); }
     std::wstring Text() const;
+    // The window's class, as its maker named it (WC_BUTTONW, PROGRESS_CLASSW, ...).
+    std::wstring ClassName() const;
     void Move(int left, int top, int width, int height) const {
         MoveWindow(handle_, left, top, width, height, TRUE);
     }

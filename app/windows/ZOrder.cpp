@@ -15,4 +15,12 @@ void PutInZOrder(std::span<const design::Control* const> stops, std::span<const 
     }
 }
 
+void PutBefore(HWND label, HWND field) {
+    const HWND before = GetWindow(field, GW_HWNDPREV);
+    if (before == label)
+        return;
+    SetWindowPos(label, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 } // namespace norvane::windows

@@ -15,4 +15,8 @@ using MadeControl = std::pair<const design::Control*, HWND>;
 // their Z order. `made` holds each stop's window.
 void PutInZOrder(std::span<const design::Control* const> stops, std::span<const MadeControl> made);
 
+// Puts a label (or a group box) right before the field it names, where a screen reader walking
+// the window in Z order meets it; it takes no tab stop, so Tab's order stays.
+void PutBefore(HWND label, HWND field);
+
 } // namespace norvane::windows

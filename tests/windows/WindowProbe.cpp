@@ -24,6 +24,20 @@
 //                               control's client object (class, name, role, value, state and
 //                               place), the parts within it (an address entry's boxes, a list
 //                               view's columns and rows) indented under it
+//   window_probe contrast TITLE X Y [X Y]...
+//                               sets the system's colours to a high contrast set (SetSysColors,
+//                               which tells every window; called in the window's process, where
+//                               Wine keeps the colours that process sees), prints the colour at
+//                               each screen point once all show one of the set's colours or 10 s
+//                               have passed ("high X Y RRGGBB"), then restores the colours and
+//                               prints the points again once all are as before ("restored X Y
+//                               RRGGBB")
+//   window_probe events TITLE   until no window has that title (120 s at the most), the
+//                               accessibility events of the window's process
+//                               that tell of changed names, values and live regions, a line
+//                               each as they come: the event, the object (client, window or its
+//                               number), the control's class and its text or a progress bar's
+//                               position; "ready" first, once it listens
 //   window_probe start SHOW TITLE PROGRAM
 //                               starts PROGRAM with the show command SHOW (a number, as a
 //                               shortcut's "Run" setting gives it), waits for its window,
@@ -38,7 +52,10 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
+#include <tlhelp32.h>
 // clang-format on
+
+#include "ColourTable.h"
 
 #include <algorithm>
 #include <chrono>
@@ -537,6 +554,203 @@ int PrintClipboard() {
     return 0;
 }
 
+// The colour at a point of the screen as the window there drew it, as RRGGBB ("none": nothing
+// drawn there). Read from the window's own drawing, whose places agree with the dumps' even where
+// the window manager shows the window a little elsewhere.
+std::string PixelAt(POINT at) {
+    const HWND window = GetAncestor(WindowFromPoint(at), GA_ROOT);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    // The whole window, its children's places included.
+    const HDC drawn = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE);
+    const COLORREF colour = GetPixel(drawn, at.x - outer.left, at.y - outer.top);
+    ReleaseDC(window, drawn);
+    if (colour == CLR_INVALID)
+        return "none";
+    char text[8];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    return text;
+}
+
+// Waits up to 10 s until the points' colours are `done`, then prints them.
+template <typename Done>
+void PrintPixelsWhen(const char* label, const std::vector<POINT>& points, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<std::string> seen;
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        seen.clear();
+        for (const POINT at : points)
+            seen.push_back(PixelAt(at));
+    } while (!done(seen) && std::chrono::steady_clock::now() < deadline);
+    for (std::size_t n = 0; n < points.size(); ++n)
+        std::printf("%s %ld %ld %s\n", label, points[n].x, points[n].y, seen[n].c_str());
+}
+
+// The colour changer library (ColourChanger.cpp) loaded into a window's process, its SetColours
+// run there; unloaded with this object.
+class RemoteColours {
+public:
+    explicit RemoteColours(HWND window) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        process_ = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION |
+                                   PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                               FALSE, id);
+        // Beside this program.
+        wchar_t path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        std::wstring library = path;
+        library = library.substr(0, library.find_last_of(L"\\/") + 1) + LIBRARY;
+        const HMODULE here = LoadLibraryW(library.c_str());
+        const auto kernel = GetModuleHandleW(L"kernel32.dll");
+        if (process_ == nullptr || here == nullptr ||
+            Run(reinterpret_cast<const void*>(GetProcAddress(kernel, "LoadLibraryW")),
+                library.c_str(), (library.size() + 1) * sizeof(wchar_t)) == 0)
+            return;
+        // Where it lies there; its function as far into it as here.
+        const HANDLE modules = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, id);
+        MODULEENTRY32W module{};
+        module.dwSize = sizeof module;
+        for (BOOL more = Module32FirstW(modules, &module); more;
+             more = Module32NextW(modules, &module)) {
+            if (lstrcmpiW(module.szModule, LIBRARY) == 0)
+                there_ = module.modBaseAddr;
+        }
+        CloseHandle(modules);
+        if (there_ != nullptr)
+            set_ = there_ + (reinterpret_cast<BYTE*>(GetProcAddress(here, "SetColours")) -
+                             reinterpret_cast<BYTE*>(here));
+    }
+    ~RemoteColours() {
+        if (there_ != nullptr)
+            Run(reinterpret_cast<const void*>(
+                    GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "FreeLibrary")),
+                nullptr, 0, there_);
+        if (process_ != nullptr)
+            CloseHandle(process_);
+    }
+    RemoteColours(const RemoteColours&) = delete;
+    RemoteColours& operator=(const RemoteColours&) = delete;
+
+    bool Set(const ColourTable& table) {
+        return set_ != nullptr && Run(set_, &table, sizeof table) == 0;
+    }
+
+private:
+    static constexpr wchar_t LIBRARY[] = L"colour_changer.dll";
+
+    // Runs `start` in a thread of the process, with a copy of `data` there (or `argument`);
+    // gives the thread's exit code, or STILL_ACTIVE when it did not end within 10 s.
+    DWORD Run(const void* start, const void* data, std::size_t size, void* argument = nullptr) {
+        void* copy = size != 0 ? VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                                                PAGE_READWRITE)
+                               : nullptr;
+        if (copy != nullptr)
+            WriteProcessMemory(process_, copy, data, size, nullptr);
+        DWORD code = STILL_ACTIVE;
+        if (const HANDLE thread = CreateRemoteThread(
+                process_, nullptr, 0,
+                reinterpret_cast<LPTHREAD_START_ROUTINE>(const_cast<void*>(start)),
+                copy != nullptr ? copy : argument, 0, nullptr)) {
+            WaitForSingleObject(thread, 10000);
+            GetExitCodeThread(thread, &code);
+            CloseHandle(thread);
+        }
+        if (copy != nullptr)
+            VirtualFreeEx(process_, copy, 0, MEM_RELEASE);
+        return code;
+    }
+
+    HANDLE process_ = nullptr;
+    BYTE* there_ = nullptr;
+    const BYTE* set_ = nullptr;
+};
+
+int Contrast(HWND window, const std::vector<POINT>& points) {
+    // Black fields with white text on yellow faces with black text: each its own colour, so that
+    // a point tells which the control drew it with.
+    ColourTable high = {{COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT},
+                        {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 0), RGB(0, 0, 0)}};
+    ColourTable old = high;
+    for (int n = 0; n < ColourTable::SIZE; ++n)
+        old.values[n] = GetSysColor(old.elements[n]);
+    std::vector<std::string> before;
+    for (const POINT at : points)
+        before.push_back(PixelAt(at));
+    for (std::size_t n = 0; n < points.size(); ++n)
+        std::printf("before %ld %ld %s\n", points[n].x, points[n].y, before[n].c_str());
+    RemoteColours colours(window);
+    if (!colours.Set(high)) {
+        std::fprintf(stderr, "window_probe: the colours could not be set\n");
+        return 1;
+    }
+    PrintPixelsWhen("high", points, [](const std::vector<std::string>& seen) {
+        return std::ranges::all_of(seen, [](const std::string& colour) {
+            return colour == "000000" || colour == "ffffff" || colour == "ffff00";
+        });
+    });
+    const bool restored = colours.Set(old);
+    PrintPixelsWhen("restored", points,
+                    [&before](const std::vector<std::string>& seen) { return seen == before; });
+    return restored ? 0 : 1;
+}
+
+// The events' names, as the tests look for them.
+const char* EventName(DWORD event) {
+    switch (event) {
+    case EVENT_OBJECT_NAMECHANGE:
+        return "namechange";
+    case EVENT_OBJECT_VALUECHANGE:
+        return "valuechange";
+    case EVENT_OBJECT_LIVEREGIONCHANGED:
+        return "liveregionchanged";
+    default:
+        return nullptr;
+    }
+}
+
+void CALLBACK PrintEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                         DWORD) {
+    const char* name = EventName(event);
+    if (name == nullptr || window == nullptr)
+        return;
+    const std::string seen = object == OBJID_CLIENT   ? "client"
+                             : object == OBJID_WINDOW ? "window"
+                                                      : std::to_string(object);
+    const std::wstring type = ClassOf(window);
+    const std::string shown = type == PROGRESS_CLASSW
+                                  ? std::to_string(SendMessageW(window, PBM_GETPOS, 0, 0))
+                                  : "\"" + Shown(Text(window)) + "\"";
+    std::printf("event %s %s %ld %s %s\n", name, seen.c_str(), static_cast<long>(child),
+                Utf8(type).c_str(), shown.c_str());
+    std::fflush(stdout);
+}
+
+// Listens from outside the window's process, as a screen reader does: the events come to this
+// thread's message queue.
+int Events(HWND window, const std::wstring& title) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        &PrintEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr)
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (Find(title) != nullptr && std::chrono::steady_clock::now() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -552,6 +766,21 @@ int main(int argc, char** argv) {
         return PrintClipboard();
     if (verb == "start" && argc == 5)
         return Start(std::atoi(argv[2]), Wide(argv[3]), Wide(argv[4]));
+    if (verb == "contrast" && argc >= 5 && argc % 2 == 1) {
+        HWND window = nullptr;
+        if (!WaitFor([&] { return (window = Find(Wide(argv[2]))) != nullptr; }))
+            return 1;
+        std::vector<POINT> points;
+        for (int n = 3; n + 1 < argc; n += 2)
+            points.push_back({std::atol(argv[n]), std::atol(argv[n + 1])});
+        return Contrast(window, points);
+    }
+    if (verb == "events" && argc == 3) {
+        HWND window = nullptr;
+        if (!WaitFor([&] { return (window = Find(Wide(argv[2]))) != nullptr; }))
+            return 1;
+        return Events(window, Wide(argv[2]));
+    }
     if (verb == "dpi" && argc == 5)
         return ChangeDpi(Wide(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc != 3) {

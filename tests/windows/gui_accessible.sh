@@ -23,6 +23,29 @@ accessible() {
 expect_acc() { # NAME LINE
     grep -Fxq -- "$2" "$WORK/$1.acc" || fail "$1 lacks: $2"$'\n'"$(cat "$WORK/$1.acc")"
 }
+# walk NAME: the window's controls in the order a screen reader walks them (Z order), "role|name"
+# a line, in $WORK/NAME.walk.
+walk() {
+    sed -nE '/^control /{n; s/^  name "(.*)"( unnamed)? role "([^"]*)".*/\3|\1/p}' \
+        "$WORK/$1.acc" >"$WORK/$1.walk"
+}
+# labels_before NAME: each field (an entry, an edit field, a list) comes right after the label
+# that names it, the label's colon aside.
+labels_before() {
+    walk "$1"
+    local astray
+    astray=$(awk -F'|' '($1 == "text" || $1 == "list") {
+            label = name; sub(/:? *$/, "", label)
+            if (role != "static text" || label != $2) print "\"" $2 "\" after " role " \"" name "\""
+        }
+        { role = $1; name = $2 }' "$WORK/$1.walk")
+    [[ -z $astray ]] || fail "$1: fields not right after their labels:"$'\n'"$astray"$'\n'"$(cat "$WORK/$1.walk")"
+}
+# next_after NAME FIRST SECOND: the control read right after FIRST ("role|name") is SECOND.
+next_after() {
+    grep -Fx -A1 -- "$2" "$WORK/$1.walk" | sed -n 2p | grep -Fxq -- "$3" ||
+        fail "$1: $3 does not follow $2"$'\n'"$(cat "$WORK/$1.walk")"
+}
 
 start_norvane
 dump "$MAIN" main
@@ -58,6 +81,10 @@ expect_acc config '  name "Password" role "text" value "" state unavailable,prot
 expect_acc config '  name "Off" role "radio button" value "" state checked,focusable'
 expect_acc config '  name "Change Password" role "check button" value "" state focusable'
 expect_acc config '  name "Ethernet Configuration" role "grouping" value "" state focusable'
+# Each label right before its field, each group box right before what it holds.
+labels_before config
+next_after config 'grouping|Ethernet Configuration' 'static text|Subnet Mask:'
+next_after config 'grouping|DHCP' 'radio button|On'
 click config 'control Button "Cancel"'
 gone "Configure IP Address"
 
@@ -74,6 +101,7 @@ grep -Eq "^  row 1 name \".*$A.*\" role \"check button\" value \"\" state [a-z,]
     fail "the card's row is no tick box"$'\n'"$(cat "$WORK/com.acc")"
 grep -q '^  box name "First address, part 1 of 4" role "text"' "$WORK/com.acc" ||
     fail "the first address's boxes are unnamed"$'\n'"$(cat "$WORK/com.acc")"
+labels_before com
 focus "Commission Cards"
 keys alt+c Home space
 until_dump "Commission Cards" com '^ticked: 1$'
