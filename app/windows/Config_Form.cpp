@@ -152,7 +152,7 @@ void TConfigF::SetBoldFont() {
     const HFONT old = bold_;
     bold_ = CreateProgramFont(Dpi(), true);
     mac_Edit.SetFont(bold_);
-    FitLabels();
+    FitCaptions();
     if (old != nullptr)
         DeleteObject(old);
 }
@@ -189,8 +189,7 @@ NativeAddressEntry& TConfigF::Entry(AddressEntry entry) const {
 }
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {
-    mac_Edit.SetText(Wide(mac));
-    FitLabels();
+    SetCaption(mac_Edit.Handle(), mac);
 }
 
 void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {
