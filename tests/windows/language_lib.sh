@@ -16,7 +16,10 @@ wine_language() {
         return 2
     }
     [[ $locale == *_* ]] || locale=${1}_${1^^}
-    localedef -i "$locale" -f UTF-8 "$2/$locale.UTF-8" 2>/dev/null || [[ -e $2/$locale.UTF-8 ]]
+    localedef -i "$locale" -f UTF-8 "$2/$locale.UTF-8" 2>/dev/null || [[ -e $2/$locale.UTF-8 ]] || {
+        echo "the locale $locale.UTF-8 cannot be built (localedef needs Debian's locales)" >&2
+        return 2
+    }
     export LOCPATH=$2
     # For the programs started from here: this shell's own settings cannot see LOCPATH.
     { export LANG=$locale.UTF-8 LC_ALL=$locale.UTF-8; } 2>/dev/null
