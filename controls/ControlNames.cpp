@@ -59,13 +59,18 @@ std::u16string FillPattern(std::u16string_view pattern,
     return text;
 }
 
-std::u16string CaptionName(std::u16string_view caption) {
-    std::u16string name;
+std::u16string WithoutAccessKeys(std::u16string_view caption) {
+    std::u16string shown;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&' && i + 1 < caption.size())
             ++i;
-        name += caption[i];
+        shown += caption[i];
     }
+    return shown;
+}
+
+std::u16string CaptionName(std::u16string_view caption) {
+    const std::u16string name = WithoutAccessKeys(caption);
     std::u16string_view shown = Trimmed(name);
     if (!shown.empty() && shown.back() == u':')
         shown.remove_suffix(1);

@@ -33,6 +33,9 @@ std::u16string_view ControlText(std::u16string_view english);
 std::u16string FillPattern(std::u16string_view pattern,
                            std::initializer_list<std::u16string_view> values);
 
+// A caption as the system draws it: without its access key marks ("&&" stays one "&").
+std::u16string WithoutAccessKeys(std::u16string_view caption);
+
 // A caption as a name: without its access key marks ("&&" stays one "&") and without the colon
 // and blanks that end a label.
 std::u16string CaptionName(std::u16string_view caption);

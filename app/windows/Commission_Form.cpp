@@ -554,9 +554,9 @@ bool TCommissionF::AssignAsTheyAppearChecked() const {
 }
 
 void TCommissionF::SetWatching(bool watching) {
-    Watch_B.SetText(Wide(watching
-                             ? Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING)
-                             : ShownCaption(window::Watch_B)));
+    SetCaption(Watch_B.Handle(),
+               watching ? Translate(text_context::COMMISSION_WINDOW, window::STOP_WATCHING)
+                        : ShownCaption(window::Watch_B));
 }
 
 void TCommissionF::SetStatus(const std::u16string& text) {

@@ -181,7 +181,7 @@ void TConfigF::SetBoldFont() {
     const HFONT old = bold_;
     bold_ = CreateProgramFont(Dpi(), true);
     mac_Edit.SetFont(bold_);
-    FitLabels();
+    FitCaptions();
     if (old != nullptr)
         DeleteObject(old);
 }
@@ -218,8 +218,7 @@ NativeAddressEntry& TConfigF::Entry(AddressEntry entry) const {
 }
 
 void TConfigF::SetMacCaption(const std::u16string& mac) {
-    mac_Edit.SetText(Wide(mac));
-    FitLabels();
+    SetCaption(mac_Edit.Handle(), mac);
 }
 
 void TConfigF::SetAddress(AddressEntry entry, const std::u16string& text) {

@@ -1,17 +1,9 @@
 #include "Dpi.h"
 
-#include "Text.h"
-
 namespace norvane::windows {
 
 HFONT CreateProgramFont(UINT dpi, bool bold) {
-    LOGFONTW font{};
-    font.lfHeight = -Scale(design::FONT_HEIGHT, dpi);
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = Wide(design::FONT_FACE);
-    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    const LOGFONTW font = ProgramLogFont(dpi, bold);
     return CreateFontIndirectW(&font);
 }
 

@@ -1,6 +1,8 @@
 #include "Form.h"
 
 #include "AccessibleControl.h"
+#include "CaptionFit.h"
+#include "CaptionSize.h"
 #include "ConfigForm.h"
 #include "ErrorBox.h"
 #include "MessageLoop.h"
@@ -109,6 +111,10 @@ HWND Form::AddControl(const wchar_t* window_class, std::u16string_view text, DWO
         throw std::runtime_error("a control could not be created");
     DescribeStandardControl(control);
     Adopt(control, place);
+    if (!text.empty() && CaptionKindOf(control) != CaptionKind::None) {
+        controls_.back().fits_caption = true;
+        Place(controls_.back());
+    }
     return control;
 }
 
@@ -132,38 +138,91 @@ void Form::Replace(HWND old, HWND made) {
 }
 
 HWND Form::AddLabel(std::u16string_view text, DWORD style, design::Rect place) {
-    // One line, never wrapped: a label a pixel too narrow for its text loses its last word.
+    // One line, never wrapped, where it has the room: a label a pixel too narrow for its text
+    // loses its last word.
     const HWND label = AddControl(
         WC_STATICW, text, WS_VISIBLE | SS_NOPREFIX | SS_LEFTNOWORDWRAP | style, 0, place, -1);
-    controls_.back().fits_text = true;
-    FitLabels();
+    controls_.back().fits_caption = true;
+    Place(controls_.back());
     return label;
 }
 
-void Form::FitLabels() {
+void Form::SetCaption(HWND control, std::u16string_view text) {
+    SetWindowTextW(control, Wide(text).c_str());
     for (const Placed& placed : controls_) {
-        if (!placed.fits_text)
-            continue;
-        // Measured as the label draws it.
-        std::wstring text = Window(placed.control).Text();
-        const HDC dc = GetDC(placed.control);
-        const HGDIOBJ old = SelectObject(
-            dc, reinterpret_cast<HGDIOBJ>(SendMessageW(placed.control, WM_GETFONT, 0, 0)));
-        RECT extent{};
-        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &extent,
-                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, old);
-        ReleaseDC(placed.control, dc);
-        MoveWindow(placed.control, S(placed.place.left), S(placed.place.top),
-                   std::max(S(placed.place.width), static_cast<int>(extent.right) + S(1)),
-                   std::max(S(placed.place.height), static_cast<int>(extent.bottom)), TRUE);
+        if (placed.control == control)
+            Place(placed);
     }
+}
+
+void Form::FitCaptions() {
+    for (const Placed& placed : controls_) {
+        if (placed.fits_caption)
+            Place(placed);
+    }
+}
+
+std::optional<int> Form::RoomRightOf(const Placed& label) const {
+    const design::Rect& at = label.place;
+    std::optional<int> room;
+    for (const Placed& other : controls_) {
+        const design::Rect& next = other.place;
+        if (other.control == label.control || next.left <= at.left ||
+            next.top >= at.top + at.height || next.top + next.height <= at.top)
+            continue;
+        if (!room || next.left < *room)
+            room = next.left;
+    }
+    if (room)
+        return S(*room) - S(at.left);
+    return std::nullopt;
+}
+
+RECT Form::FittedPlace(const Placed& placed) const {
+    const RECT scaled = Scaled(placed.place);
+    design::Rect place = {scaled.left, scaled.top, scaled.right - scaled.left,
+                          scaled.bottom - scaled.top};
+    const CaptionKind kind = CaptionKindOf(placed.control);
+    const SIZE needed = CaptionSize(placed.control, dpi_);
+    place = Grown(place, needed.cx,
+                  kind == CaptionKind::PushButton ? Growth::AboutCentre : Growth::Rightward);
+    if (kind == CaptionKind::Label) {
+        const std::optional<int> room = RoomRightOf(placed);
+        const bool wraps = room && place.width > *room;
+        const LONG_PTR style = GetWindowLongPtrW(placed.control, GWL_STYLE);
+        const LONG_PTR wrapping = (style & ~SS_TYPEMASK) | (wraps ? SS_LEFT : SS_LEFTNOWORDWRAP);
+        if (wrapping != style)
+            SetWindowLongPtrW(placed.control, GWL_STYLE, wrapping);
+        if (wraps)
+            place.width = std::max<int>(scaled.right - scaled.left, *room);
+        // Taller about its middle, as a button grows wider about its centre: a face with
+        // taller lines (Chinese) keeps the text level with the field beside it.
+        const int height = wraps ? WrappedHeight(placed.control, place.width) : needed.cy;
+        const design::Rect down =
+            Grown({place.top, place.left, place.height, place.width}, height, Growth::AboutCentre);
+        place.top = down.left;
+        place.height = down.width;
+    }
+    return {place.left, place.top, place.left + place.width, place.top + place.height};
+}
+
+void Form::Place(const Placed& placed) const {
+    const RECT place = placed.fits_caption ? FittedPlace(placed) : Scaled(placed.place);
+    MoveWindow(placed.control, place.left, place.top, place.right - place.left,
+               place.bottom - place.top, TRUE);
 }
 
 void Form::Adopt(HWND control, design::Rect place) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     controls_.push_back({control, place});
     MoveWindow(control, S(place.left), S(place.top), S(place.width), S(place.height), FALSE);
+    // The labels before it on its line have less room now.
+    for (const Placed& placed : controls_) {
+        if (placed.fits_caption && CaptionKindOf(placed.control) == CaptionKind::Label &&
+            placed.place.left < place.left && placed.place.top < place.top + place.height &&
+            place.top < placed.place.top + placed.place.height)
+            Place(placed);
+    }
 }
 
 void Form::EnableControl(HWND control, bool enabled) const {
@@ -203,8 +262,7 @@ void Form::OnClose() {
 
 void Form::PlaceControls() {
     for (const Placed& placed : controls_)
-        MoveWindow(placed.control, S(placed.place.left), S(placed.place.top), S(placed.place.width),
-                   S(placed.place.height), TRUE);
+        Place(placed);
 }
 
 void Form::SetFontOfControls() {

@@ -37,13 +37,14 @@ protected:
     void CreateForm(HWND owner, std::u16string_view caption, DWORD style,
                     std::optional<design::Point> position, design::Size client);
     // A child control at its designed place (in the form's client area), in the window's font;
-    // controls take the tab order of their creation.
+    // controls take the tab order of their creation. A button or a label made with a caption
+    // grows to it at every DPI, as Grown says: a push button about its centre, the others
+    // rightward; a label that would run into the next control on its line wraps instead, taller.
     HWND AddControl(const wchar_t* window_class, std::u16string_view text, DWORD style,
                     DWORD extended_style, design::Rect place, int id);
 
-    // A label: like a control, but as wide as its text where the designed width is too narrow
-    // (the designed widths are one face's measure at 96 dpi; another face or DPI may need a
-    // pixel or two more). Its text is plain: "&" is no access key.
+    // A label whose text is plain ("&" is no access key), fitted to its text as one made with a
+    // caption is, whatever it holds.
     HWND AddLabel(std::u16string_view text, DWORD style, design::Rect place);
     // A child made elsewhere, placed and given the font like the form's own controls.
     void Adopt(HWND control, design::Rect place);
@@ -57,8 +58,10 @@ protected:
     // Enables or disables a control; one disabled while it has the keyboard first hands it to the
     // next control in the tab order, where a disabled control would leave it nowhere.
     void EnableControl(HWND control, bool enabled) const;
-    // Widens the labels whose text has changed to the text.
-    void FitLabels();
+    // Gives a captioned control another caption, and its place for that caption.
+    void SetCaption(HWND control, std::u16string_view text);
+    // Places the captioned controls again for their captions as drawn now: after a new font.
+    void FitCaptions();
 
     int S(int pixels) const { return Scale(pixels, dpi_); }
 
@@ -83,7 +86,8 @@ private:
     struct Placed {
         HWND control;
         design::Rect place;
-        bool fits_text = false;
+        // Captioned: grows to its caption.
+        bool fits_caption = false;
     };
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -91,6 +95,12 @@ private:
     static UINT DrawnDpi(HWND window);
     static RECT WorkArea(HWND window);
     void PlaceControls();
+    // A control where it goes now: its designed place at the window's DPI, a captioned one
+    // fitted to its caption.
+    void Place(const Placed& placed) const;
+    RECT FittedPlace(const Placed& placed) const;
+    // A label's room across: up to the next control on its line, if any.
+    std::optional<int> RoomRightOf(const Placed& label) const;
     void SetFontOfControls();
     // The system's colours, theme or settings changed: the common controls keep their own copy
     // of the colours and hear of it only from their parent.

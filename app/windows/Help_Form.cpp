@@ -59,7 +59,9 @@ void THelpF::Clear() {
     CHARFORMAT2W font{};
     font.dwMask = CFM_FACE | CFM_SIZE | CFM_CHARSET | CFM_COLOR | CFM_BOLD;
     font.yHeight = FONT_TWIPS;
-    font.bCharSet = ANSI_CHARSET;
+    // The system's character set for the face, as the windows' own font has: with the Western
+    // one the rich edit draws Chinese as boxes.
+    font.bCharSet = DEFAULT_CHARSET;
     Wide(design::FONT_FACE).copy(font.szFaceName, LF_FACESIZE - 1);
     font.crTextColor = GetSysColor(COLOR_WINDOWTEXT);
     RichEdit1.SetDefaultFormat(font);

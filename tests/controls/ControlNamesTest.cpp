@@ -14,6 +14,7 @@ using norvane::SetControlTextTranslator;
 using norvane::SPIN_UNIT_PATTERN;
 using norvane::SPIN_UP_NAME;
 using norvane::SpinEditName;
+using norvane::WithoutAccessKeys;
 
 struct NameCase {
     const char* proves;
@@ -35,6 +36,22 @@ TEST(ControlNames, ACaptionNamesWithoutItsAccessKeyAndColon) {
     for (const NameCase& row : cases) {
         SCOPED_TRACE(row.proves);
         EXPECT_EQ(CaptionName(row.given), row.name);
+    }
+}
+
+// As the system draws a caption: the marks gone, everything else kept (a label's colon and
+// blanks, a Chinese caption's parentheses round its key).
+TEST(ControlNames, ACaptionIsDrawnWithoutItsAccessKeyMarks) {
+    const NameCase cases[] = {
+        {"a mark goes", u"F&irst address", u"", u"First address"},
+        {"a doubled mark is one ampersand", u"Save && close", u"", u"Save & close"},
+        {"a mark at the end stays", u"Tom &", u"", u"Tom &"},
+        {"a colon and a blank stay", u"IP Address: ", u"", u"IP Address: "},
+        {"the key in parentheses stays", u"\u8c03\u8bd5(&C)\u2026", u"", u"\u8c03\u8bd5(C)\u2026"},
+    };
+    for (const NameCase& row : cases) {
+        SCOPED_TRACE(row.proves);
+        EXPECT_EQ(WithoutAccessKeys(row.given), row.name);
     }
 }
 

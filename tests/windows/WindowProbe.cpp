@@ -9,6 +9,11 @@
 //   window_probe tabs TITLE     waits for the window as dump does and prints the controls that
 //                               Tab reaches, in order from the first: class and place in the
 //                               client area
+//   window_probe fit TITLE      waits for the window as dump does and prints each captioned
+//                               control (label, button, check box, radio button, group box):
+//                               its caption measured in the font it is drawn with against its
+//                               client area less what it draws beside the text, and whether
+//                               that fits; then each two controls that overlap
 //   window_probe gone TITLE     waits up to 20 s until no visible window has that title
 //   window_probe windows        the visible top-level windows, "title|class" a line
 //   window_probe clipboard      the clipboard's text
@@ -55,7 +60,9 @@
 #include <tlhelp32.h>
 // clang-format on
 
+#include "CaptionFrame.h"
 #include "ColourTable.h"
+#include "Dpi.h"
 
 #include <algorithm>
 #include <chrono>
@@ -80,14 +87,6 @@ std::string Utf8(const std::wstring& text) {
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
                         nullptr, nullptr);
     return narrow;
-}
-
-std::wstring Wide(const char* text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), size);
-    wide.resize(wide.size() - 1);
-    return wide;
 }
 
 // GetWindowText gives only the caption the system keeps for another process's windows; the
@@ -263,39 +262,102 @@ void DumpAddressEntry(HWND entry) {
                 boxes.empty() ? 0L : boxes.back().place.right, focus);
 }
 
-// Whether the caption fits the control as drawn: text extent in the program's font (Tahoma at
-// 8 points at the window's DPI; a font handle of another process means nothing here) against
-// its client area less what the control draws beside the text.
-bool CaptionFits(HWND control, const std::wstring& text, UINT dpi, SIZE& extent) {
-    const std::wstring type = ClassOf(control);
-    if (text.empty() || (type != L"Button" && type != L"Static"))
-        return true;
-    const LONG style = GetWindowLongW(control, GWL_STYLE);
-    int beside = 0;
-    if (type == L"Button") {
-        const LONG kind = style & BS_TYPEMASK;
-        if (kind == BS_GROUPBOX)
-            beside = MulDiv(16, static_cast<int>(dpi), 96);
-        else if (kind == BS_AUTORADIOBUTTON || kind == BS_RADIOBUTTON || kind == BS_AUTOCHECKBOX ||
-                 kind == BS_CHECKBOX)
-            beside = MulDiv(13 + 6, static_cast<int>(dpi), 96);
-        else
-            beside = MulDiv(4, static_cast<int>(dpi), 96);
-    }
-    RECT client{};
-    GetClientRect(control, &client);
-    const HFONT font = CreateFontW(-MulDiv(11, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL,
-                                   FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+// The controls of a window, its direct children: a list view's header and an address entry's
+// boxes are parts of their controls.
+std::vector<HWND> Controls(HWND window) {
+    std::vector<HWND> controls;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        controls.push_back(child);
+    return controls;
+}
+
+// A caption's text as the control draws it, measured with DrawText: on one line, or wrapped
+// within `width` where the label wraps. In the program's font at `dpi`, as the program makes
+// it: the control's own (WM_GETFONT) is a handle in the program's process, which Wine does not
+// even give to another.
+SIZE DrawnExtent(HWND control, const std::wstring& text, int width, UINT dpi) {
+    using norvane::windows::CaptionKind;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+    const bool wraps = norvane::windows::CaptionKindOf(control) == CaptionKind::Label &&
+                       (style & SS_TYPEMASK) <= SS_RIGHT;
+    const UINT format = DT_CALCRECT | DT_EXPANDTABS |
+                        (norvane::windows::MarksAccessKeys(control) ? DT_HIDEPREFIX : DT_NOPREFIX) |
+                        (wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    const LOGFONTW program_font = norvane::windows::ProgramLogFont(dpi);
+    const HFONT font = CreateFontIndirectW(&program_font);
     const HDC dc = GetDC(control);
     const HGDIOBJ old = SelectObject(dc, font);
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    RECT extent = {0, 0, width, 0};
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &extent, format);
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     DeleteObject(font);
-    const bool tall_enough =
-        (style & BS_TYPEMASK) == BS_GROUPBOX || type == L"Static" || extent.cy <= client.bottom;
-    return extent.cx + beside <= client.right &&
-           (type != L"Static" || extent.cy <= client.bottom) && tall_enough;
+    return {extent.right, extent.bottom};
+}
+
+// Whether a captioned control's caption fits it as drawn: its text (DrawnExtent, in `extent`)
+// within the client area less what the control draws beside the text. A group box's caption
+// lies across its frame's top edge. A control without a caption fits.
+bool CaptionFits(HWND control, const std::wstring& text, UINT dpi, SIZE& extent) {
+    using norvane::windows::CaptionKind;
+    const CaptionKind kind = norvane::windows::CaptionKindOf(control);
+    if (kind == CaptionKind::None || text.empty())
+        return true;
+    RECT client{};
+    GetClientRect(control, &client);
+    const int room = client.right - norvane::windows::CaptionFrame(kind, dpi);
+    extent = DrawnExtent(control, text, room, dpi);
+    return extent.cx <= room && (kind == CaptionKind::GroupBox || extent.cy <= client.bottom);
+}
+
+// Whether `inner` lies wholly within `outer`.
+bool Within(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Each captioned control's text against its client area (CaptionFits), and each two controls
+// that overlap (a control within a group box lies in it, not over it):
+//   caption CLASS "TEXT" text W H size W H fits 0|1
+//   overlap CLASS "TEXT" at X Y and CLASS "TEXT" at X Y
+void CheckFit(HWND window) {
+    using norvane::windows::CaptionKind;
+    const UINT dpi = GetDpiForWindow(window);
+    const std::vector<HWND> controls = Controls(window);
+    for (const HWND control : controls) {
+        const std::wstring text = Text(control);
+        if (norvane::windows::CaptionKindOf(control) == CaptionKind::None || text.empty())
+            continue;
+        RECT client{};
+        GetClientRect(control, &client);
+        SIZE extent{};
+        const bool fits = CaptionFits(control, text, dpi, extent);
+        std::printf("caption %s \"%s\" text %ld %ld size %ld %ld fits %d\n",
+                    Utf8(ClassOf(control)).c_str(), Shown(text).c_str(), extent.cx, extent.cy,
+                    client.right, client.bottom, fits ? 1 : 0);
+    }
+    for (auto a = controls.begin(); a != controls.end(); ++a) {
+        RECT first{};
+        GetWindowRect(*a, &first);
+        for (auto b = a + 1; b != controls.end(); ++b) {
+            RECT second{};
+            RECT both{};
+            GetWindowRect(*b, &second);
+            if (!IntersectRect(&both, &first, &second))
+                continue;
+            const auto group_box = [](HWND control) {
+                return norvane::windows::CaptionKindOf(control) == CaptionKind::GroupBox;
+            };
+            if ((group_box(*a) && Within(second, first)) ||
+                (group_box(*b) && Within(first, second)))
+                continue;
+            std::printf("overlap %s \"%s\" at %ld %ld and %s \"%s\" at %ld %ld\n",
+                        Utf8(ClassOf(*a)).c_str(), Shown(Text(*a)).c_str(), first.left, first.top,
+                        Utf8(ClassOf(*b)).c_str(), Shown(Text(*b)).c_str(), second.left,
+                        second.top);
+        }
+    }
 }
 
 void Dump(HWND window) {
@@ -753,53 +815,58 @@ int Events(HWND window, const std::wstring& title) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// The wide entry point: the arguments in Unicode, not in the ANSI code page, which has no
+// Chinese in a German Windows nor German in a Chinese one.
+int wmain(int argc, wchar_t** argv) {
     // Lines end in LF alone, as the scripts that read them expect.
     _setmode(_fileno(stdout), _O_BINARY);
-    const std::string verb = argc > 1 ? argv[1] : "";
-    if (verb == "windows" && argc == 2) {
+    const std::wstring verb = argc > 1 ? argv[1] : L"";
+    if (verb == L"windows" && argc == 2) {
         for (const HWND window : TopLevel())
             std::printf("%s|%s\n", Shown(Text(window)).c_str(), Utf8(ClassOf(window)).c_str());
         return 0;
     }
-    if (verb == "clipboard" && argc == 2)
+    if (verb == L"clipboard" && argc == 2)
         return PrintClipboard();
-    if (verb == "start" && argc == 5)
-        return Start(std::atoi(argv[2]), Wide(argv[3]), Wide(argv[4]));
-    if (verb == "contrast" && argc >= 5 && argc % 2 == 1) {
+    if (verb == L"start" && argc == 5)
+        return Start(_wtoi(argv[2]), argv[3], argv[4]);
+    if (verb == L"contrast" && argc >= 5 && argc % 2 == 1) {
         HWND window = nullptr;
-        if (!WaitFor([&] { return (window = Find(Wide(argv[2]))) != nullptr; }))
+        if (!WaitFor([&] { return (window = Find(argv[2])) != nullptr; }))
             return 1;
         std::vector<POINT> points;
         for (int n = 3; n + 1 < argc; n += 2)
-            points.push_back({std::atol(argv[n]), std::atol(argv[n + 1])});
+            points.push_back({_wtol(argv[n]), _wtol(argv[n + 1])});
         return Contrast(window, points);
     }
-    if (verb == "events" && argc == 3) {
+    if (verb == L"events" && argc == 3) {
         HWND window = nullptr;
-        if (!WaitFor([&] { return (window = Find(Wide(argv[2]))) != nullptr; }))
+        if (!WaitFor([&] { return (window = Find(argv[2])) != nullptr; }))
             return 1;
-        return Events(window, Wide(argv[2]));
+        return Events(window, argv[2]);
     }
-    if (verb == "dpi" && argc == 5)
-        return ChangeDpi(Wide(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    if (verb == L"dpi" && argc == 5)
+        return ChangeDpi(argv[2], _wtoi(argv[3]), _wtoi(argv[4]));
     if (argc != 3) {
-        std::fprintf(stderr,
-                     "usage: window_probe dump|tabs|accessible|gone|resources TITLE, window_probe "
-                     "dpi TITLE FROM TO, window_probe start SHOW TITLE PROGRAM, or "
-                     "window_probe windows\n");
+        std::fprintf(
+            stderr,
+            "usage: window_probe dump|tabs|accessible|fit|gone|resources TITLE, window_probe "
+            "dpi TITLE FROM TO, window_probe start SHOW TITLE PROGRAM, or "
+            "window_probe windows\n");
         return 2;
     }
-    const std::wstring title = Wide(argv[2]);
-    if (verb == "dump" || verb == "tabs" || verb == "accessible") {
+    const std::wstring title = argv[2];
+    if (verb == L"dump" || verb == L"tabs" || verb == L"accessible" || verb == L"fit") {
         HWND window = nullptr;
         if (!WaitFor([&] { return (window = Find(title)) != nullptr; })) {
-            std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
+            std::fprintf(stderr, "window_probe: no window \"%s\"\n", Utf8(title).c_str());
             return 1;
         }
-        if (verb == "dump")
+        if (verb == L"dump")
             Dump(window);
-        else if (verb == "accessible") {
+        else if (verb == L"fit")
+            CheckFit(window);
+        else if (verb == L"accessible") {
             CoInitialize(nullptr);
             DescribeAccessible(window);
             CoUninitialize();
@@ -807,7 +874,7 @@ int main(int argc, char** argv) {
             DumpTabStops(window);
         return 0;
     }
-    if (verb == "resources") {
+    if (verb == L"resources") {
         HWND window = nullptr;
         if (!WaitFor([&] { return (window = Find(title)) != nullptr; }))
             return 1;
@@ -819,8 +886,8 @@ int main(int argc, char** argv) {
         CloseHandle(process);
         return 0;
     }
-    if (verb == "gone")
+    if (verb == L"gone")
         return WaitFor([&] { return Find(title) == nullptr; }) ? 0 : 1;
-    std::fprintf(stderr, "window_probe: unknown verb %s\n", argv[1]);
+    std::fprintf(stderr, "window_probe: unknown verb %s\n", Utf8(verb).c_str());
     return 2;
 }
