@@ -1,5 +1,6 @@
 #include "WindowTexts.h"
 
+#include "TextConversion.h"
 #include "Translation.h"
 #include "Version.h"
 
@@ -9,6 +10,11 @@ std::u16string MainCaption() {
     const std::string_view version = VERSION;
     return FillIn(Translate(text_context::MAIN_WINDOW, MAIN_CAPTION),
                   {std::u16string(version.begin(), version.end())});
+}
+
+std::string ListNotWritten(std::u16string_view path) {
+    return commission::ToUtf8(
+        FillIn(Translate(text_context::MAIN_WINDOW, LIST_NOT_WRITTEN), {path}));
 }
 
 std::u16string_view FileBoxTitle(const FileBox& box) {

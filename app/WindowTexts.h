@@ -22,6 +22,13 @@ inline constexpr std::u16string_view GRID_HINT = u"Double Click to change Networ
 inline constexpr std::u16string_view COMMISSION_COMMAND = u"&Commission Cards\u2026";
 inline constexpr std::u16string_view SAVE_LIST_COMMAND = u"&Save List\u2026";
 inline constexpr std::u16string_view COPY_COMMAND = u"C&opy";
+// The first two again in the title bar's system menu, whose own commands (Restore, Move, Size,
+// Minimize, Maximize, Close) take other access keys.
+inline constexpr std::u16string_view SYSTEM_MENU_COMMISSION_COMMAND = u"Comm&ission Cards\u2026";
+inline constexpr std::u16string_view SYSTEM_MENU_SAVE_LIST_COMMAND = u"Save &List\u2026";
+// Why "Save List…" failed; %1: the file chosen.
+inline constexpr std::u16string_view LIST_NOT_WRITTEN = u"The list could not be written to %1";
+std::string ListNotWritten(std::u16string_view path);
 inline constexpr std::u16string_view COMMISSION_CAPTION = u"Commission Cards";
 // Shown in the empty "Host names" field of the Commission Cards window.
 inline constexpr std::u16string_view HOST_NAMES_PLACEHOLDER = u"press-{n:02}";

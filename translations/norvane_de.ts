@@ -43,6 +43,21 @@
         <translation>Liste &amp;speichern…</translation>
     </message>
     <message>
+        <source>Comm&amp;ission Cards…</source>
+        <comment>The title bar's system menu: an access key that its own commands (Restore, Move, Size, Minimize, Maximize, Close) leave free in this language.</comment>
+        <translation>Karten in &amp;Betrieb nehmen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;List…</source>
+        <comment>The title bar's system menu: an access key that its own commands (Restore, Move, Size, Minimize, Maximize, Close) leave free in this language.</comment>
+        <translation>&amp;Liste speichern…</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1</source>
+        <comment>%1: the file chosen.</comment>
+        <translation>Die Liste konnte nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
         <source>C&amp;opy</source>
         <translation>&amp;Kopieren</translation>
     </message>

@@ -43,6 +43,21 @@
         <translation>保存列表(&amp;S)…</translation>
     </message>
     <message>
+        <source>Comm&amp;ission Cards…</source>
+        <comment>The title bar's system menu: an access key that its own commands (Restore, Move, Size, Minimize, Maximize, Close) leave free in this language.</comment>
+        <translation>调试通信卡(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;List…</source>
+        <comment>The title bar's system menu: an access key that its own commands (Restore, Move, Size, Minimize, Maximize, Close) leave free in this language.</comment>
+        <translation>保存列表(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>The list could not be written to %1</source>
+        <comment>%1: the file chosen.</comment>
+        <translation>无法将列表写入 %1</translation>
+    </message>
+    <message>
         <source>C&amp;opy</source>
         <translation>复制(&amp;O)</translation>
     </message>

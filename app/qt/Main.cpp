@@ -152,7 +152,7 @@ void TMainF::SaveList() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(list.data(), static_cast<qint64>(list.size())) !=
             static_cast<qint64>(list.size()))
-        throw std::runtime_error("The list could not be written to " + path.toStdString());
+        throw std::runtime_error(ListNotWritten(*chosen));
 }
 
 void TMainF::CopyRow() {

@@ -55,8 +55,8 @@ constexpr GridCommand GRID_MENU[] = {{COMMISSION_ID, COMMISSION_COMMAND},
                                      {SAVE_LIST_ID, SAVE_LIST_COMMAND},
                                      {COPY_ID, COPY_COMMAND}};
 // Access keys that the system menu's own commands (Restore, Move, Size, Close) leave free.
-constexpr GridCommand SYSTEM_MENU[] = {{COMMISSION_ID, u"Comm&ission Cards\u2026"},
-                                       {SAVE_LIST_ID, u"Save &List\u2026"},
+constexpr GridCommand SYSTEM_MENU[] = {{COMMISSION_ID, SYSTEM_MENU_COMMISSION_COMMAND},
+                                       {SAVE_LIST_ID, SYSTEM_MENU_SAVE_LIST_COMMAND},
                                        {COPY_ID, COPY_COMMAND}};
 
 // Sizeable, with the system menu and the close box only.
@@ -191,8 +191,7 @@ void TMainF::SaveList() {
     std::ofstream file(std::filesystem::path(Wide(*path)), std::ios::binary | std::ios::trunc);
     file.write(list.data(), static_cast<std::streamsize>(list.size()));
     if (!file.flush())
-        throw std::runtime_error("The list could not be written to " +
-                                 std::filesystem::path(Wide(*path)).string());
+        throw std::runtime_error(ListNotWritten(*path));
 }
 
 void TMainF::CopyRow() const {

@@ -11,6 +11,8 @@
 #include "WindowTexts.h"
 
 #include <algorithm>
+#include <array>
+#include <array>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
@@ -122,10 +124,16 @@ TEST_P(CatalogTest, AccessKeysStayUniqueInEachWindow) {
             EXPECT_TRUE(fresh) << Utf8(caption) << " and " << Utf8(at->second);
         }
     }
-    std::set<char16_t> menu;
-    for (const std::u16string_view command : {COMMISSION_COMMAND, SAVE_LIST_COMMAND, COPY_COMMAND})
-        EXPECT_TRUE(menu.insert(AccessKey(Translate(text_context::MAIN_WINDOW, command))).second)
-            << Utf8(command);
+    // The grid's menu, and the same commands in the title bar's system menu.
+    for (const auto commands : {std::array{COMMISSION_COMMAND, SAVE_LIST_COMMAND, COPY_COMMAND},
+                                std::array{SYSTEM_MENU_COMMISSION_COMMAND,
+                                           SYSTEM_MENU_SAVE_LIST_COMMAND, COPY_COMMAND}}) {
+        std::set<char16_t> menu;
+        for (const std::u16string_view command : commands)
+            EXPECT_TRUE(
+                menu.insert(AccessKey(Translate(text_context::MAIN_WINDOW, command))).second)
+                << Utf8(command);
+    }
 }
 
 // What the windows read goes through the catalog, and what is put together keeps its parts.
@@ -135,6 +143,9 @@ TEST_P(CatalogTest, WindowsReadTheirTextsInTheLanguage) {
     EXPECT_NE(ShownCaption(design::commission_window::Apply_B), u"&Apply");
     EXPECT_NE(MainCaption().find(u"1.1.1"), std::u16string::npos);
     EXPECT_NE(MainCaption(), u"Norvane version 1.1.1");
+    const std::string unwritten = ListNotWritten(u"/home/t\u00e4ter/Liste.csv");
+    EXPECT_NE(unwritten.find("/home/t\u00e4ter/Liste.csv"), std::string::npos) << unwritten;
+    EXPECT_EQ(unwritten.find("could not"), std::string::npos) << unwritten;
     EXPECT_EQ(AccessibleName(TICKED), GetParam() == "de" ? u"angekreuzt" : u"\u5df2\u52fe\u9009");
     const std::u16string part = AddressPartName(u"IP", 2, 4);
     EXPECT_NE(part, u"IP, part 2 of 4");
