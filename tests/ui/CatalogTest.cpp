@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <array>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
