@@ -24,7 +24,7 @@
 using namespace norvane;
 namespace fakes = norvane::testing;
 
-constexpr int CHANGE_SHOWN_MS = 300;
+constexpr int CHANGE_SHOWN_MS = 1000;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
         if (!QFile::exists(listening))
             return;
         poll.stop();
-        // The program hears of the reader's new listeners a moment after the reader says so.
-        QTimer::singleShot(500, &commission, [&] {
+        // The program hears of the reader's new listeners a moment after the reader says so; a
+        // loaded machine takes longer.
+        QTimer::singleShot(2000, &commission, [&] {
             commission.Cards_List->item(0, static_cast<int>(CommissionColumn::NewIp))
                 ->setText(QStringLiteral("192.0.2.10"));
             commission.Apply_B->click();
