@@ -8,6 +8,7 @@
 #include "GuardedItemDelegate.h"
 #include "IPAddressControl.h"
 #include "ShownCaption.h"
+#include "StatusLine.h"
 #include "TickHeader.h"
 #include "TickItem.h"
 #include "WindowDesign.h"
@@ -134,7 +135,7 @@ TCommissionF::TCommissionF(QWidget* AOwner, commission::ScanResult scan, commiss
              password_label, Password_Edit, ChangePassword_CB, new_label, NewPassword_Edit})
         passwords->addWidget(widget);
 
-    Status_Label = new QLabel(this);
+    Status_Label = new StatusLine(this);
     Status_Label->setWordWrap(true);
     Status_Label->setAccessibleDescription(Text(AccessibleName(STATUS_DESCRIPTION)));
     Wait_Progress = new QProgressBar(this);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage: accessibility_tree.sh ACCESSIBLE_WINDOWS ATSPI_TREE_PY
 # Starts an X server, a D-Bus session and the accessibility bus of the test's own, shows the four
-# windows on them and reads them through AT-SPI. Exits 77 (skipped) only when this machine has
-# no X server, no D-Bus or no AT-SPI reader to run it with.
+# windows on them and reads them through AT-SPI, then hears the commissioning window's status
+# line and progress bar change as it applies a new address. Exits 77 (skipped) only when this
+# machine has no X server, no D-Bus or no AT-SPI reader to run it with.
 set -euo pipefail
 windows=$1 reader=$2
 for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -45,7 +46,7 @@ timeout 90 dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
     bus=$!
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-        "$WINDOWS" "$WORK/ready" >"$WORK/windows.log" 2>&1 &
+        "$WINDOWS" "$WORK/ready" "$WORK/listening" >"$WORK/windows.log" 2>&1 &
     shown=$!
     for ((tries = 0; tries < 300; tries++)); do
         [[ -e $WORK/ready ]] && break
@@ -54,7 +55,7 @@ timeout 90 dbus-run-session -- bash -c '
     done
     [[ -e $WORK/ready ]] || { echo "the windows were not shown within 30 s" >&2; exit 1; }
     status=0
-    "$PYTHON" "$READER" "$(basename "$WINDOWS")" || status=$?
+    "$PYTHON" "$READER" "$(basename "$WINDOWS")" "$WORK/listening" || status=$?
     kill "$shown" "$bus" 2>/dev/null || true
     wait "$shown" "$bus" 2>/dev/null || true
     exit "$status"

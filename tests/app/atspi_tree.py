@@ -1,13 +1,17 @@
 """Reads the four windows of accessible_windows through AT-SPI, as a screen reader does, and
-checks that every control that takes the focus is named, with its role, value and state.
+checks that every control that takes the focus is named, with its role, value and state; then
+touches LISTENING and hears the commissioning window's status line and progress bar change.
 
-Usage: atspi_tree.py APPLICATION_NAME"""
+Usage: atspi_tree.py APPLICATION_NAME LISTENING"""
+import pathlib
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = sys.argv[1]
+LISTENING = pathlib.Path(sys.argv[2])
 failures = []
 
 
@@ -103,6 +107,50 @@ def table_reads(top, name, headers, first_row):
     return None
 
 
+def changes_are_heard(commission):
+    """Each new text of the status line and each new value of the progress bar is told once, as
+    the window applies a new address to the ticked card and waits for it to answer."""
+    lines = [n for n in descendants(commission) if n.getRoleName() == "status bar"]
+    if len(lines) != 1:
+        fail(f"the commissioning window has {len(lines)} status bars, not its status line")
+        return
+    if lines[0].description != "Status":
+        fail(f"the status line is described as {lines[0].description!r}")
+    texts, values = [], []
+
+    def hear(event):
+        role = event.source.getRoleName()
+        if event.type == "object:property-change:accessible-name" and role == "status bar":
+            texts.append(event.source.name)
+            # The window clears its status line once the wait ends.
+            if not event.source.name:
+                GLib.idle_add(pyatspi.Registry.stop)
+        elif event.type == "object:property-change:accessible-value" and role == "progress bar":
+            values.append(event.source.queryValue().currentValue)
+
+    kinds = ["object:property-change:accessible-name", "object:property-change:accessible-value"]
+    pyatspi.Registry.registerEventListener(hear, *kinds)
+    LISTENING.touch()
+    GLib.timeout_add_seconds(30, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(hear, *kinds)
+
+    said = ["Sent 1 commands; waiting for the cards to answer", "Waiting for 00:30:11:00:00:00", ""]
+    if texts != said:
+        fail(f"the status line was heard as {texts}, not {said}")
+    shown = LISTENING.with_name(LISTENING.name + ".values")
+    for _ in range(50):
+        if shown.exists():
+            break
+        time.sleep(0.1)
+    else:
+        fail("the window never said which values its progress bar showed")
+        return
+    took = [float(value) for value in shown.read_text().split()]
+    if not took or values != took:
+        fail(f"the progress bar was heard at {values}; it showed {took}")
+
+
 def main():
     app = application()
 
@@ -179,6 +227,9 @@ def main():
         bars = [n.name for n in descendants(commission) if n.getRoleName() == "progress bar"]
         if bars != ["Progress"]:
             fail(f"the commissioning window's progress bars are named {bars}")
+
+    if commission is not None:
+        changes_are_heard(commission)
 
     for message in failures:
         print("FAIL:", message)
